@@ -1,0 +1,52 @@
+#pragma once
+// The base of every board item: its layer, its drawing colour and the eighteen operations through
+// which the rest of the system draws, moves, copies, turns, selects and saves items without
+// knowing their kind. The order of the virtual operations is fixed (slots 0 to 17).
+#include "board/BoardPoint.h"
+
+#include <cstdint>
+
+class FigureSink;
+class TextStream;
+
+class BoardItem {
+public:
+    BoardItem();  // layer = currentLayer, colour from the layer
+    virtual ~BoardItem() = default;
+    BoardItem(const BoardItem&) = delete;
+    BoardItem& operator=(const BoardItem&) = delete;
+
+    int16_t layer;
+    int16_t colour;
+
+    /* 0 */ virtual void setPoint(int16_t x, int16_t y);
+    /* 1 */ virtual void setCircle(int16_t x, int16_t y, int16_t radius);
+    /* 2 */ virtual void setSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+    /* 3 */ virtual void draw();
+    /* 4 */ virtual void erase();
+    /* 5 */ virtual void moveBy(int16_t dx, int16_t dy);
+    /* 6 */ virtual void copyBy(int16_t dx, int16_t dy);
+    /* 7 */ virtual void write(TextStream& out) const;  // the " LEVEL %d\n" line
+    /* 8 */ virtual void highlight();
+    /* 9 */ virtual void unhighlight();
+    /* 10 */ virtual void spare(int16_t a, int16_t b);
+    /* 11 */ virtual BoardItem* pick(int16_t x, int16_t y);
+    /* 12 */ virtual void retypeText();
+    /* 13 */ virtual BoardPoint minCorner();
+    /* 14 */ virtual BoardPoint maxCorner();
+    /* 15 */ virtual void setLayer(int16_t n);
+    /* 16 */ virtual void markGrid();
+    /* 17 */ virtual void rotateQuarter(int16_t p, int16_t q);
+
+    // The item's own figure in board units (a complex has none: its members have theirs).
+    virtual void figure(FigureSink& sink) const;
+
+    // True when the item is a complex, whose members the renderers walk themselves.
+    virtual bool isComplex() const { return false; }
+};
+
+// The turn of the block-rotate command: (x, y) becomes (-y - p, x - q).
+inline BoardPoint rotatedQuarter(BoardPoint point, int16_t p, int16_t q)
+{
+    return {wrap16(-point.y - p), wrap16(point.x - q)};
+}

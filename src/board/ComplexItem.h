@@ -1,0 +1,40 @@
+#pragma once
+// A named group of board items, such as a component's footprint: a reference point, an optional
+// name and a member list of its own. Operations on the complex pass on to its members.
+#include "board/BoardItem.h"
+#include "board/ItemList.h"
+
+#include <memory>
+#include <string>
+
+class ComplexItem : public BoardItem {
+public:
+    ComplexItem(int16_t x, int16_t y);
+
+    int16_t x, y;
+    int16_t boxMinX = 0, boxMinY = 0;  // the box as last computed by minCorner and maxCorner
+    int16_t boxMaxX = 0, boxMaxY = 0;
+
+    ItemList& members() { return *m_members; }
+    const ItemList& members() const { return *m_members; }
+    const char* name() const { return m_name ? m_name->c_str() : nullptr; }
+    void setName(const char* name);
+
+    BoardItem* addMember(std::unique_ptr<BoardItem> item) { return m_members->add(std::move(item)); }
+    void removeMember(BoardItem* item) { m_members->remove(item, true); }
+
+    void setPoint(int16_t x, int16_t y) override;
+    void erase() override;
+    void moveBy(int16_t dx, int16_t dy) override;
+    void write(TextStream& out) const override;
+    void highlight() override;
+    void unhighlight() override;
+    void spare(int16_t a, int16_t b) override;
+    BoardPoint minCorner() override;
+    BoardPoint maxCorner() override;
+    bool isComplex() const override { return true; }
+
+private:
+    std::unique_ptr<ItemList> m_members;
+    std::unique_ptr<std::string> m_name;
+};

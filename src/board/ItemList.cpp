@@ -1,0 +1,141 @@
+#include "board/ItemList.h"
+
+#include "board/Layers.h"
+
+#include <algorithm>
+
+ItemList boardList;
+
+ItemList::~ItemList()
+{
+    // Node by node from the head, so that a long list never recurses through its links.
+    while (m_head) {
+        std::unique_ptr<ItemNode> node = std::move(m_head);
+        m_head = std::move(node->next);
+        node->item->erase();
+    }
+}
+
+BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
+{
+    auto node = std::make_unique<ItemNode>();
+    node->item = std::move(item);
+    node->next = std::move(m_head);
+    m_head = std::move(node);
+    return m_head->item.get();
+}
+
+std::unique_ptr<BoardItem> ItemList::remove(BoardItem* item, bool deleteItem)
+{
+    for (std::unique_ptr<ItemNode>* link = &m_head; *link; link = &(*link)->next) {
+        if ((*link)->item.get() != item) continue;
+        std::unique_ptr<ItemNode> node = std::move(*link);
+        *link = std::move(node->next);
+        if (deleteItem) return nullptr;
+        return std::move(node->item);
+    }
+    return nullptr;
+}
+
+void ItemList::writeAll(TextStream& out) const
+{
+    for (const ItemNode* node = m_head.get(); node; node = node->next.get()) node->item->write(out);
+}
+
+void ItemList::markAll()
+{
+    for (ItemNode* node = m_head.get(); node; node = node->next.get()) node->item->markGrid();
+}
+
+bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    if (!layerVisible(item.layer)) return false;
+    BoardPoint low = item.minCorner();
+    BoardPoint high = item.maxCorner();
+    return low.x >= std::min(x1, x2) && low.y >= std::min(y1, y2) && high.x <= std::max(x1, x2)
+        && high.y <= std::max(y1, y2);
+}
+
+BoardItem* ItemList::pickAt(int16_t x, int16_t y)
+{
+    for (ItemNode* node = m_head.get(); node; node = node->next.get())
+        if (BoardItem* picked = node->item->pick(x, y)) return picked;
+    return nullptr;
+}
+
+BoardItem* ItemList::highlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    BoardItem* last = nullptr;
+    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
+        if (!encloses(*node->item, x1, y1, x2, y2)) continue;
+        node->item->highlight();
+        last = node->item.get();
+    }
+    return last;
+}
+
+BoardItem* ItemList::unhighlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    BoardItem* last = nullptr;
+    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
+        if (!encloses(*node->item, x1, y1, x2, y2)) continue;
+        node->item->unhighlight();
+        last = node->item.get();
+    }
+    return last;
+}
+
+void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    std::unique_ptr<ItemNode>* link = &m_head;
+    while (*link) {
+        BoardItem& item = *(*link)->item;
+        if (!encloses(item, x1, y1, x2, y2)) {
+            link = &(*link)->next;
+            continue;
+        }
+        item.erase();
+        std::unique_ptr<ItemNode> node = std::move(*link);
+        *link = std::move(node->next);
+    }
+}
+
+BoardItem* ItemList::copyIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy)
+{
+    // Copies go to the front of the board list, ahead of the walk, so the walk never meets them.
+    BoardItem* last = nullptr;
+    for (ItemNode* node = m_head.get(); node;) {
+        ItemNode* next = node->next.get();
+        if (encloses(*node->item, x1, y1, x2, y2)) {
+            node->item->copyBy(dx, dy);
+            last = node->item.get();
+        }
+        node = next;
+    }
+    return last;
+}
+
+BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy)
+{
+    BoardItem* last = nullptr;
+    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
+        BoardItem& item = *node->item;
+        if (!encloses(item, x1, y1, x2, y2)) continue;
+        item.erase();
+        item.moveBy(dx, dy);
+        item.draw();
+        last = &item;
+    }
+    return last;
+}
+
+void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p, int16_t q)
+{
+    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
+        BoardItem& item = *node->item;
+        if (!encloses(item, x1, y1, x2, y2)) continue;
+        item.erase();
+        item.rotateQuarter(p, q);
+        item.draw();
+    }
+}

@@ -1,0 +1,17 @@
+#include "board/Layers.h"
+
+#include <cstddef>
+
+int16_t currentLayer = 3;
+uint16_t visibleLayers = 0xFFFF;
+
+int16_t colourOfLayer(int layer)
+{
+    if (layer < 0 || layer >= layerCount) return strayLayerColour;
+    return layerColour[static_cast<std::size_t>(layer)];
+}
+
+bool layerVisible(int layer)
+{
+    return layer >= 0 && layer <= 15 && (visibleLayers & (1u << layer)) != 0;
+}

@@ -1,0 +1,57 @@
+#include "board/PinItem.h"
+
+#include "board/Figure.h"
+#include "board/ItemList.h"
+#include "board/Layers.h"
+#include "board/RoutingGrid.h"
+#include "board/TextStream.h"
+
+PinSize defaultPin{60, 60, 30};
+
+PinItem::PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner)
+    : x(x), y(y), outerX(outer.outerX), outerY(outer.outerY), inner(inner)
+{
+}
+
+void PinItem::setPin(int16_t cx, int16_t cy, int16_t ox, int16_t oy, int16_t in)
+{
+    x = cx, y = cy, outerX = ox, outerY = oy, inner = in;
+}
+
+void PinItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y + dy); }
+
+void PinItem::copyBy(int16_t dx, int16_t dy)
+{
+    int16_t saved = currentLayer;
+    currentLayer = layer;
+    auto copy = std::make_unique<PinItem>(x, y, PinSize{outerX, outerY, inner}, inner);
+    currentLayer = saved;
+    BoardItem* added = boardList.add(std::move(copy));
+    added->moveBy(dx, dy);
+    added->draw();
+}
+
+void PinItem::write(TextStream& out) const
+{
+    out.put("pin { \n");
+    BoardItem::write(out);
+    out.print("position %d %d %d %d %d\n", x, y, outerX, outerY, inner);
+    out.put("}\n");
+}
+
+BoardPoint PinItem::minCorner() { return {wrap16(x - outerX), wrap16(y - outerY)}; }
+BoardPoint PinItem::maxCorner() { return {wrap16(x + outerX), wrap16(y + outerY)}; }
+
+void PinItem::markGrid() { routingGrid.block(x / RoutingGrid::cellSize, y / RoutingGrid::cellSize); }
+
+void PinItem::rotateQuarter(int16_t p, int16_t q)
+{
+    BoardPoint centre = rotatedQuarter({x, y}, p, q);
+    x = centre.x, y = centre.y;
+}
+
+void PinItem::figure(FigureSink& sink) const
+{
+    sink.disc({x, y}, outerX, false);
+    sink.disc({x, y}, inner, true);
+}

@@ -1,0 +1,125 @@
+#include "board/TextItem.h"
+
+#include "board/Figure.h"
+#include "board/ItemList.h"
+#include "board/Layers.h"
+#include "board/StrokeFont.h"
+#include "board/TextStream.h"
+
+#include <cstring>
+
+uint16_t currentTextAngle = 0;
+
+TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
+    : x(x), y(y), angle(currentTextAngle), size(size)
+{
+    if (text) m_text = std::make_unique<std::string>(text);
+}
+
+void TextItem::setText(const char* text, int16_t newSize, uint16_t newAngle)
+{
+    size = newSize;
+    angle = newAngle;
+    if (text) m_text = std::make_unique<std::string>(text);
+}
+
+void TextItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
+
+void TextItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y + dy); }
+
+void TextItem::copyBy(int16_t dx, int16_t dy)
+{
+    int16_t savedLayer = currentLayer;
+    uint16_t savedAngle = currentTextAngle;
+    currentLayer = layer;
+    currentTextAngle = angle;
+    auto copy = std::make_unique<TextItem>(x, y, text(), size);
+    currentLayer = savedLayer;
+    currentTextAngle = savedAngle;
+    BoardItem* added = boardList.add(std::move(copy));
+    added->moveBy(dx, dy);
+    added->draw();
+}
+
+void TextItem::write(TextStream& out) const
+{
+    // A text without a string is written with an empty one, which reads back as no lettering.
+    out.put("text { \n");
+    BoardItem::write(out);
+    out.print("position %d %d\n", x, y);
+    out.print("%d %d \"%s\"\n", size, angle, m_text ? m_text->c_str() : "");
+    out.put("}\n");
+}
+
+namespace {
+
+// Turns (px, py) by `quarters` quarter turns counter-clockwise about (cx, cy).
+BoardPoint turned(int32_t px, int32_t py, int32_t cx, int32_t cy, unsigned quarters)
+{
+    switch (quarters & 3) {
+    case 1: return {wrap16(cx - (py - cy)), wrap16(cy + (px - cx))};
+    case 2: return {wrap16(2 * cx - px), wrap16(2 * cy - py)};
+    case 3: return {wrap16(cx + (py - cy)), wrap16(cy - (px - cx))};
+    default: return {wrap16(px), wrap16(py)};
+    }
+}
+
+} // namespace
+
+std::vector<BoardSegment> TextItem::textStrokes() const
+{
+    std::vector<BoardSegment> segments;
+    if (!m_text) return segments;
+    const int32_t scale = size / strokeFontCapHeight;
+    int32_t penX = x;
+    const int32_t penY = y;
+    for (unsigned char c : *m_text) {
+        int32_t prevX = penX, prevY = penY;
+        for (const Stroke& stroke : glyphStrokes(c)) {
+            if (stroke.op == StrokeOp::end) break;
+            int32_t pX = penX + scale * stroke.x;
+            int32_t pY = penY + scale * stroke.y;
+            if (stroke.op == StrokeOp::lineTo)
+                segments.push_back({turned(prevX, prevY, x, y, angle), turned(pX, pY, x, y, angle)});
+            prevX = pX, prevY = pY;
+        }
+        penX += size;
+    }
+    return segments;
+}
+
+BoardPoint TextItem::minCorner()
+{
+    const int32_t n = m_text ? static_cast<int32_t>(m_text->size()) : 0;
+    const int32_t s = size;
+    switch (angle & 3) {
+    case 1: return {wrap16(x - s), y};
+    case 2: return {wrap16(x - n * s), wrap16(y - s)};
+    case 3: return {x, wrap16(y - n * s)};
+    default: return {x, y};
+    }
+}
+
+BoardPoint TextItem::maxCorner()
+{
+    const int32_t n = m_text ? static_cast<int32_t>(m_text->size()) : 0;
+    const int32_t s = size;
+    switch (angle & 3) {
+    case 1: return {x, wrap16(y + n * s)};
+    case 2: return {x, y};
+    case 3: return {wrap16(x + s), y};
+    default: return {wrap16(x + n * s), wrap16(y + s)};
+    }
+}
+
+void TextItem::rotateQuarter(int16_t p, int16_t q)
+{
+    BoardPoint point = rotatedQuarter({x, y}, p, q);
+    x = point.x, y = point.y;
+    angle = static_cast<uint16_t>((angle + 1) & 3);
+}
+
+void TextItem::figure(FigureSink& sink) const
+{
+    for (const BoardSegment& segment : textStrokes()) sink.wideLine(segment.from, segment.to, strokeWidth);
+}

@@ -1,0 +1,79 @@
+#include "board/TraceItem.h"
+
+#include "board/Figure.h"
+#include "board/ItemList.h"
+#include "board/Layers.h"
+#include "board/RoutingGrid.h"
+#include "board/TextStream.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+int16_t defaultTraceWidth = 12;
+
+TraceItem::TraceItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+    : x1(x1), y1(y1), x2(x2), y2(y2), width(defaultTraceWidth)
+{
+}
+
+void TraceItem::setSegment(int16_t ax, int16_t ay, int16_t bx, int16_t by)
+{
+    x1 = ax, y1 = ay, x2 = bx, y2 = by;
+}
+
+void TraceItem::moveBy(int16_t dx, int16_t dy)
+{
+    x1 = wrap16(x1 + dx), x2 = wrap16(x2 + dx);
+    y1 = wrap16(y1 + dy), y2 = wrap16(y2 + dy);
+}
+
+void TraceItem::copyBy(int16_t dx, int16_t dy)
+{
+    int16_t saved = currentLayer;
+    currentLayer = layer;
+    auto copy = std::make_unique<TraceItem>(x1, y1, x2, y2);
+    currentLayer = saved;
+    copy->setWidth(width);
+    BoardItem* added = boardList.add(std::move(copy));
+    added->moveBy(dx, dy);
+    added->draw();
+}
+
+void TraceItem::write(TextStream& out) const
+{
+    out.put("trace { \n");
+    BoardItem::write(out);
+    out.print("position %d %d %d %d\n", x1, y1, x2, y2);
+    out.print("width %d\n", width);
+    out.put("}\n");
+}
+
+BoardPoint TraceItem::minCorner() { return {std::min(x1, x2), std::min(y1, y2)}; }
+BoardPoint TraceItem::maxCorner() { return {std::max(x1, x2), std::max(y1, y2)}; }
+
+void TraceItem::markGrid()
+{
+    // An integer walk from cell to cell, one cell per step along the longer axis, ends included.
+    const int size = RoutingGrid::cellSize;
+    int c1 = x1 / size, r1 = y1 / size, c2 = x2 / size, r2 = y2 / size;
+    int steps = std::max(std::abs(c2 - c1), std::abs(r2 - r1));
+    if (steps == 0) {
+        routingGrid.block(c1, r1);
+        return;
+    }
+    for (int i = 0; i <= steps; ++i) {
+        // Rounded to the nearest cell: the walk meets both end cells exactly.
+        int column = c1 + ((c2 - c1) * 2 * i + (c2 >= c1 ? steps : -steps)) / (2 * steps);
+        int row = r1 + ((r2 - r1) * 2 * i + (r2 >= r1 ? steps : -steps)) / (2 * steps);
+        routingGrid.block(column, row);
+    }
+}
+
+void TraceItem::rotateQuarter(int16_t p, int16_t q)
+{
+    BoardPoint a = rotatedQuarter({x1, y1}, p, q);
+    BoardPoint b = rotatedQuarter({x2, y2}, p, q);
+    x1 = a.x, y1 = a.y, x2 = b.x, y2 = b.y;
+}
+
+void TraceItem::figure(FigureSink& sink) const { sink.wideLine({x1, y1}, {x2, y2}, width); }
