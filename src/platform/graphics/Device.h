@@ -29,6 +29,36 @@ public:
 
     // cleardevice: a screen clears to colour 0; a page is printed and starts blank again.
     virtual void clear() = 0;
+
+    // One vertical run from y1 to y2 inclusive (y1 <= y2), already clipped. The default walks
+    // setPixel; a device with a faster column write overrides it.
+    virtual void fillColumn(int x, int y1, int y2, int colour, WriteMode mode)
+    {
+        for (int y = y1; y <= y2; ++y) setPixel(x, y, colour, mode);
+    }
+
+    // Number of colours the device shows: 16, or 2 for a two-colour screen or a page.
+    // getmaxcolor() is colours() - 1; imagesize() counts four bit planes for 16 colours, else one.
+    virtual int colours() const { return 16; }
+
+    // Shape of one pixel: xasp : yasp is its width to its height (10000 : 10000 when square).
+    // Circles are drawn with a vertical radius of r * xasp / yasp so that they look round:
+    // an EGA 640 x 350 screen has tall pixels; a page has the ratio ydpi : xdpi.
+    virtual void aspectRatio(int& xasp, int& yasp) const
+    {
+        xasp = 10000;
+        yasp = 10000;
+    }
+
+    // Display pages. setactivepage chooses the page that drawing goes to and setvisualpage the
+    // one that is shown; a device with one page ignores both.
+    virtual int pages() const { return 1; }
+    virtual void setActivePage(int page) { (void)page; }
+    virtual void setVisualPage(int page) { (void)page; }
+
+    // restorecrtmode: the screen goes back to text mode (the device stays open; closegraph
+    // destroys it). A page ignores it.
+    virtual void restoreTextMode() {}
 };
 
 } // namespace gfx

@@ -19,9 +19,12 @@ public:
     virtual int maxMode() const = 0;
     virtual const char* modeName(int mode) const = 0;
 
-    // Opens the device for `mode`. `extra` is the fourth argument of initgraph (the printer
-    // extension's parameter record; null for the screen). On failure returns null and sets
-    // `errorCode` to a negative graphics error code.
+    // Opens the device for `mode`. For the built-in driver numbers the library has already
+    // checked the mode against its table and maxMode(); for a driver installed with
+    // installuserdriver the mode word arrives unchecked (a printer's carries its port bits), and
+    // open() answers an unknown mode with the invalid-mode error. `extra` is the fourth argument
+    // of initgraph (the printer extension's parameter record; null for the screen). On failure
+    // returns null and sets `errorCode` to a negative graphics error code.
     virtual std::unique_ptr<Device> open(int mode, const void* extra, int& errorCode) = 0;
 
     // Palette of a fresh mode: entries are the device's colour numbers (EGA numbers 0 to 63 on

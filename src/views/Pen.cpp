@@ -1,0 +1,3 @@
+#include "views/Pen.h"
+
+Pen::Pen(int colour) : writeMode(0), colour(static_cast<int16_t>(colour)), lineStyle(0) {}
