@@ -22,8 +22,9 @@ public:
     bool installed() const { return installed_; }
     void setInstalled(bool installed) { installed_ = installed; }
 
-    // Function 0: resets position (centre of the ranges), ranges, event routine; 0xFFFF if present.
-    uint16_t reset();
+    // Function 0 on a screen of that size (text modes: 640 x 200): full ranges, pointer in the
+    // centre, no event routine; 0xFFFF when a driver is installed, else 0.
+    uint16_t reset(int screenWidth, int screenHeight);
     // Function 3.
     uint16_t buttons() const { return buttons_; }
     int x() const { return x_; }
@@ -49,7 +50,7 @@ private:
     void report(uint16_t events);
 
     bool installed_ = true;
-    int x_ = 0, y_ = 0;
+    int x_ = 320, y_ = 100;
     int xMin_ = 0, xMax_ = 639, yMin_ = 0, yMax_ = 199;
     uint16_t buttons_ = 0;
     uint16_t mask_ = 0;
