@@ -1,0 +1,48 @@
+#include "platform/printer/PageDevice.h"
+
+#include "platform/printer/ExtensionState.h"
+#include "platform/printer/PageSpooler.h"
+
+namespace printer {
+
+PageDevice::PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, std::string workFile)
+    : format_(format), raster_(format.widthDots(), format.heightDots()), writer_(std::move(writer)),
+      portCode_(portCode), workFile_(std::move(workFile))
+{
+    extensionState().pageOpen = true;
+    extensionState().format = format;
+}
+
+PageDevice::~PageDevice()
+{
+    extensionState().pageOpen = false;
+}
+
+void PageDevice::setPixel(int x, int y, int colour, gfx::WriteMode mode)
+{
+    const bool ink = (colour & 1) != 0;
+    if (mode == gfx::WriteMode::exclusiveOr) {
+        if (ink) raster_.flipDot(x, y);
+    } else {
+        raster_.setDot(x, y, ink);
+    }
+}
+
+void PageDevice::fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode)
+{
+    const bool ink = (colour & 1) != 0;
+    if (mode == gfx::WriteMode::exclusiveOr) {
+        if (ink) raster_.flipSpan(x1, x2, y);
+    } else {
+        raster_.fillSpan(x1, x2, y, ink);
+    }
+}
+
+void PageDevice::clear()
+{
+    const std::string job = writer_->writePage(raster_, format_);
+    extensionState().status = spoolPage(job, workFile_, portCode_);
+    raster_.clear();
+}
+
+} // namespace printer

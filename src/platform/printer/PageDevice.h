@@ -1,0 +1,42 @@
+#pragma once
+// The printer page as a graphics device: a one-bit raster that the graphics library draws on
+// (colour 0 is paper, every other colour ink; exclusive-or flips ink), and cleardevice prints it.
+#include "platform/graphics/Device.h"
+#include "platform/printer/PageFormat.h"
+#include "platform/printer/PageRaster.h"
+#include "platform/printer/PageWriter.h"
+
+#include <memory>
+#include <string>
+
+namespace printer {
+
+class PageDevice final : public gfx::Device {
+public:
+    // `portCode` is one of PortCode; `workFile` the name of the file the page is spooled to.
+    PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, std::string workFile);
+    ~PageDevice() override;
+
+    int width() const override { return raster_.width(); }
+    int height() const override { return raster_.height(); }
+    void setPixel(int x, int y, int colour, gfx::WriteMode mode) override;
+    int getPixel(int x, int y) const override { return raster_.dot(x, y) ? 1 : 0; }
+    void fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode) override;
+
+    // Prints the page: the print job goes to the work file and, unless the port is the file
+    // port, from there to the port; the extension's status tells how it went. The page is
+    // blank afterwards.
+    void clear() override;
+
+    const PageRaster& raster() const { return raster_; }
+    const PageFormat& format() const { return format_; }
+
+private:
+    PageFormat format_;
+    PageRaster raster_;
+    std::unique_ptr<PageWriter> writer_;
+    int portCode_;
+    std::string workFile_;
+};
+
+} // namespace printer

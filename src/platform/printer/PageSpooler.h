@@ -1,0 +1,12 @@
+#pragma once
+// Sending a finished print job: it is written to the work file and, unless the port is the file
+// port, read back from there and copied to the port's host device.
+#include <cstdint>
+#include <string>
+
+namespace printer {
+
+// Returns the extension status: 0, or the failure of the work file or of the port.
+int16_t spoolPage(const std::string& job, const std::string& workFile, int portCode);
+
+} // namespace printer

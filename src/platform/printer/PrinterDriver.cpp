@@ -1,0 +1,83 @@
+#include "platform/printer/PrinterDriver.h"
+
+#include "platform/printer/ExtensionState.h"
+#include "platform/printer/PageDevice.h"
+#include "platform/printer/ParameterRecord.h"
+#include "platform/printer/PortCode.h"
+#include "platform/printer/PrinterStatus.h"
+#include "platform/printer/Prologue.h"
+
+#include <cstdio>
+#include <new>
+
+namespace printer {
+
+namespace {
+
+// Error codes of the graphics library that open() reports.
+constexpr int errorNotEnoughMemory = -5;  // grNoLoadMem
+constexpr int errorInvalidMode = -10;     // grInvalidMode
+
+constexpr const char* defaultWorkFile = "GRAFDRIV.GRF";
+
+} // namespace
+
+const char* PrinterDriver::modeName(int mode) const
+{
+    return printer::modeName(model_, mode & resolutionMask);
+}
+
+void PrinterDriver::defaultPalette(int mode, int (&entries)[16]) const
+{
+    (void)mode;
+    for (int i = 0; i < 16; ++i) entries[i] = i == 0 ? 0 : 1;
+}
+
+std::unique_ptr<gfx::Device> PrinterDriver::open(int mode, const void* extra, int& errorCode)
+{
+    const int resolution = mode & resolutionMask;
+    const int port = mode & portMask;
+    const Paper paper = paperFromEnvironment();
+    const auto format = pageFormat(model_, resolution, paper);
+    if (mode < 0 || mode > maxMode() || !format) {
+        errorCode = errorInvalidMode;
+        return nullptr;
+    }
+
+    ExtensionState& state = extensionState();
+    state.status = statusOk;
+
+    const ParameterRecord record = ParameterRecord::read(extra);
+    const char* named = textAtFarPointer(record.workFileName);
+    const std::string workFile = named ? named : defaultWorkFile;
+
+    std::string prologue;
+    if (model_ == PrinterModel::postScript) {
+        if (auto text = readPrologue(prologueFolders()))
+            prologue = std::move(*text);
+        else
+            state.status = failureStatus(Failure::noPrologue);
+    }
+
+    // The work file must be creatable before anything is drawn for it.
+    if (state.status == statusOk) {
+        if (std::FILE* f = std::fopen(workFile.c_str(), "wb"))
+            std::fclose(f);
+        else
+            state.status = failureStatus(Failure::openWorkFile);
+    }
+
+    try {
+        const int16_t status = state.status;
+        auto device = std::make_unique<PageDevice>(*format, makePageWriter(model_, resolution, paper, std::move(prologue)),
+                                                   port, workFile);
+        state.status = status;
+        return device;
+    } catch (const std::bad_alloc&) {
+        state.status = failureStatus(Failure::noMemory);
+        errorCode = errorNotEnoughMemory;
+        return nullptr;
+    }
+}
+
+} // namespace printer
