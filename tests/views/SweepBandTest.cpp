@@ -1,0 +1,119 @@
+// The swept band, drawn through the graphics library on an in-memory screen.
+#include "views/SweepBand.h"
+
+#include "../platform/graphics/ScreenFixture.h"
+#include "platform/graphics/Graphics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using SweepBand = gfxtest::ScreenFixture;
+
+namespace {
+
+// The band with the caller's centre line, as the board drawing does it.
+void band(int x1, int y1, int x2, int y2, int a, int b)
+{
+    sweepBand(x1, y1, x2, y2, a, b);
+    gfx::line(x1, y1, x2, y2);
+}
+
+} // namespace
+
+TEST_F(SweepBand, HorizontalBandWithHalfAxesTwoAndOneCoversItsRows)
+{
+    gfx::setcolor(7);
+    band(10, 10, 30, 10, 2, 1);
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 40; ++x) {
+            bool covered = false;
+            if (y == 10) covered = x >= 8 && x <= 32;
+            if (y == 9 || y == 11) covered = x >= 9 && x <= 31;
+            EXPECT_EQ(px(x, y), covered ? 7 : 0) << x << "," << y;
+        }
+}
+
+TEST_F(SweepBand, ZeroHalfWidthDrawsNothing)
+{
+    dev->resetWrites();
+    sweepBand(10, 10, 30, 20, 0, 0);
+    sweepBand(10, 10, 30, 20, 0, 5);
+    EXPECT_EQ(dev->countNonZero(), 0);
+    EXPECT_EQ(dev->maxWrites(), 0);
+}
+
+TEST_F(SweepBand, CentreLineIsLeftToTheCaller)
+{
+    sweepBand(50, 50, 50, 50, 3, 3);
+    EXPECT_EQ(px(50, 50), 0);  // no copy is drawn without displacement across
+    EXPECT_EQ(px(53, 50), 15);
+    EXPECT_EQ(px(47, 50), 15);
+}
+
+TEST_F(SweepBand, RoundBandFillsARoundedStroke)
+{
+    // A diagonal stroke of half-width 6: along the middle of the segment every pixel near it is
+    // covered (the displaced copies may leave single holes in the rounded ends), and nothing
+    // far from it is touched.
+    const int x1 = 100, y1 = 100, x2 = 180, y2 = 140, r = 6;
+    band(x1, y1, x2, y2, r, r);
+    const double len = std::hypot(x2 - x1, y2 - y1);
+    for (int y = 80; y <= 160; ++y)
+        for (int x = 80; x <= 200; ++x) {
+            // Distance from the segment.
+            double t = ((x - x1) * double(x2 - x1) + (y - y1) * double(y2 - y1)) / (len * len);
+            const bool alongMiddle = t > 0.1 && t < 0.9;
+            t = std::clamp(t, 0.0, 1.0);
+            const double d = std::hypot(x - (x1 + t * (x2 - x1)), y - (y1 + t * (y2 - y1)));
+            if (alongMiddle && d <= r - 1.5) {
+                EXPECT_EQ(px(x, y), 15) << x << "," << y;
+            }
+            if (d > r + 1.0) {
+                EXPECT_EQ(px(x, y), 0) << x << "," << y;
+            }
+        }
+}
+
+TEST_F(SweepBand, FlatEllipseMakesAWideLowBand)
+{
+    // a across, b up and down: a vertical segment gets a band 2a + 1 wide with ends b high.
+    band(200, 100, 200, 120, 8, 2);
+    EXPECT_EQ(px(192, 110), 15);
+    EXPECT_EQ(px(208, 110), 15);
+    EXPECT_EQ(px(191, 110), 0);
+    EXPECT_EQ(px(209, 110), 0);
+    // The ends reach b beyond the segment beside the centre column, which only the caller's
+    // centre line fills.
+    EXPECT_EQ(px(201, 98), 15);
+    EXPECT_EQ(px(199, 122), 15);
+    EXPECT_EQ(px(200, 98), 0);
+    EXPECT_EQ(px(201, 97), 0);
+    EXPECT_EQ(px(199, 123), 0);
+}
+
+TEST_F(SweepBand, DrawsInTheViewportAndColourInForce)
+{
+    gfx::setviewport(300, 200, 339, 219, 1);
+    gfx::setcolor(9);
+    band(5, 10, 60, 10, 2, 1);  // runs past the viewport's right edge
+    EXPECT_EQ(px(303, 210), 9);
+    EXPECT_EQ(px(339, 211), 9);
+    EXPECT_EQ(px(340, 210), 0);
+    EXPECT_EQ(px(302, 209), 0);
+    for (int y = 0; y < 480; ++y)
+        for (int x = 0; x < 640; ++x)
+            if (x < 300 || x > 339 || y < 200 || y > 219) {
+                ASSERT_EQ(px(x, y), 0) << x << "," << y;
+            }
+}
+
+TEST_F(SweepBand, ExclusiveOrBandsCancelWhenDrawnTwice)
+{
+    dev->fillNoise();
+    const std::vector<uint8_t> before = dev->pixels();
+    gfx::setwritemode(gfx::XOR_PUT);
+    for (int i = 0; i < 2; ++i) sweepBand(40, 40, 90, 70, 5, 5);
+    gfx::setwritemode(gfx::COPY_PUT);
+    EXPECT_EQ(dev->pixels(), before);
+}
