@@ -1,0 +1,21 @@
+#pragma once
+// Plotting a loaded board on the page: one pass per selected layer, from 7 down to 0, so that
+// layer 0 lands on top. Each item plots its own figure in the pass of its own layer; a complex
+// passes every pass on to its members.
+#include "plot/PlotView.h"
+
+#include <cstdint>
+#include <cstdio>
+
+class BoardItem;
+class ItemList;
+
+// The colour an item plots in: its layer plus one, so that no layer plots in paper colour 0.
+int plotColour(const BoardItem& item);
+
+// Plots the item when its layer is the current pass's (a complex: its members).
+void plotItem(BoardItem& item, const PlotView& view);
+
+// The layer passes over the board. Prints "    Processing Layer %d.\n\r" on the console for every
+// layer whose bit is set in `layerMask`, holding items or not.
+void plotLayers(ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console);

@@ -1,0 +1,27 @@
+#pragma once
+// The command-line option reader: options begin with "-", every letter of the option text that is
+// followed by a colon takes a value, either in the same argument right after the letter or as the
+// next argument. Reading ends at the first argument that is no option; "--" and "-" alone are
+// skipped and end it too. A letter that is not in the option text, or that has no value left, is
+// complained about on standard error and skipped.
+#include <cstdio>
+
+class OptionReader {
+public:
+    OptionReader(int argc, char** argv, const char* optionText, std::FILE* complaints);
+
+    // The next option letter, or -1 when option reading is over. value() is the letter's value.
+    int next();
+    const char* value() const { return m_value; }
+
+private:
+    void complain();
+
+    int m_argc;
+    char** m_argv;
+    const char* m_optionText;
+    std::FILE* m_complaints;
+    int m_index = 1;           // the argument being read
+    const char* m_position = nullptr;  // the next letter inside it, or null for a new argument
+    const char* m_value = nullptr;
+};

@@ -1,0 +1,207 @@
+// Plotwell: plots chosen layers of a board file on one printer page.
+#include "board/ItemList.h"
+#include "board/Layers.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/printer/PrinterExtension.h"
+#include "plot/BoardLoad.h"
+#include "plot/BoardPlot.h"
+#include "plot/OptionReader.h"
+#include "plot/PlotView.h"
+#include "plot/PrinterChoice.h"
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace {
+
+std::FILE* const console = stdout;
+
+const char* const usageLines[] = {
+    "Usage:\n\r",
+    "  PLOTWELL [ options ] file\n\r",
+    "    -Odevice  device = FX,LQ,LJ,PS\n\r",
+    "    -Xnumber  X origin offset\n\r",
+    "    -Ynumber  Y origin offset\n\r",
+    "    -Mmode    mode = lo, med, or hi\r\n",
+    "    -Pport    port = lpt1,lpt2,com1,com2,file\r\n",
+    "    -Sscale   plotting scale\n\r",
+    "    -Rscale   radius plotting scale\n\r",
+    "    -Tscale   width plotting scale\n\r",
+    "    -Lnumber  layer numbers to plot\n\r",
+};
+
+// The run's settings, all set before graphics start.
+struct PlotSettings {
+    std::optional<OutputDevice> device;
+    int driver = 0;
+    int resolutionMode = 3;
+    int portCode = 0;
+    int16_t originX = 0;
+    int16_t originY = 0;
+    float scale = 1.0f;
+    const char* scaleText = "1";
+    float radiusScale = 1.0f;
+    float widthScale = 1.0f;
+    uint16_t layerMask = 0xFFFF;
+};
+
+[[noreturn]] void failWithGraphicsError(int code)
+{
+    std::printf("PLOTWELL: %s\n", gfx::grapherrormsg(code));
+    std::exit(1);
+}
+
+void closePrinter()
+{
+    gfx::closegraph();
+    printer::shutdownPrinter();
+}
+
+[[noreturn]] void failWithPrinterStatus(int status)
+{
+    closePrinter();
+    std::printf("PLOTWELL: %s\n", printer::printerStatusMessage(status).c_str());
+    std::exit(1);
+}
+
+int16_t low16(long value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
+
+uint16_t layerMaskOf(const char* digits)
+{
+    // Each character c sets bit c - '0'; the digits 0 to 7 select the plotted layers. Characters
+    // outside '0' to '9' select nothing.
+    uint16_t mask = 0;
+    for (const char* c = digits; *c; ++c)
+        if (*c >= '0' && *c <= '9') mask = static_cast<uint16_t>(mask | (1u << (*c - '0')));
+    return mask;
+}
+
+// Reads the options; a bad device, resolution or port ends the run at once.
+PlotSettings readOptions(int argc, char** argv)
+{
+    PlotSettings settings;
+    OptionReader options(argc, argv, "x:y:s:o:m:p:l:t:r:X:Y:S:O:M:P:L:T:R:", stderr);
+    for (int letter; (letter = options.next()) != -1;) {
+        const char* value = options.value();
+        switch (std::toupper(letter)) {
+        case 'O':
+            settings.device = findOutputDevice(value);
+            if (!settings.device) {
+                std::fprintf(console, "Unknown Output Device: %s.\n\r", value);
+                std::exit(1);
+            }
+            settings.driver = gfx::installuserdriver(settings.device->driverName, nullptr);
+            gfx::registerfarbgidriver(settings.device->image());
+            break;
+        case 'M':
+            if (auto mode = findResolution(value)) {
+                settings.resolutionMode = *mode;
+            } else {
+                std::fprintf(console, "Unknown Resolution: %s.\n\r", value);
+                std::exit(1);
+            }
+            break;
+        case 'P':
+            if (auto port = findPort(value)) {
+                settings.portCode = *port;
+            } else {
+                std::fprintf(console, "Unknown Output Port: %s.\n\r", value);
+                std::exit(1);
+            }
+            break;
+        case 'X': settings.originX = low16(std::strtol(value, nullptr, 10)); break;
+        case 'Y': settings.originY = low16(std::strtol(value, nullptr, 10)); break;
+        case 'S':
+            settings.scale = std::strtof(value, nullptr);
+            settings.scaleText = value;
+            break;
+        case 'R': settings.radiusScale = std::strtof(value, nullptr); break;
+        case 'T': settings.widthScale = std::strtof(value, nullptr); break;
+        case 'L': settings.layerMask = layerMaskOf(value); break;
+        }
+    }
+    return settings;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    auto board = std::make_unique<ItemList>();
+    currentLayer = 0;  // an item without a layer clause lies on layer 0
+
+    std::fprintf(console, "Plotwell -- printed-circuit-board plotter, version 1.0\n\r");
+    if (argc < 2) {
+        for (const char* line : usageLines) std::fputs(line, console);
+        return 1;
+    }
+
+    PlotSettings settings = readOptions(argc, argv);
+    if (!settings.device) {
+        std::fprintf(console, "No output device specified.\n\r");
+        return 1;
+    }
+    int result = gfx::graphresult();
+    if (result != 0) failWithGraphicsError(result);
+
+    // A scale whose divisor does not fit 1 to 32767 would divide by zero or overflow the page
+    // transform: refuse it before anything is printed.
+    const int16_t divisor = scaleDivisor(settings.scale);
+    if (divisor == 0) {
+        std::fprintf(console, "Invalid plotting scale: %s.\n\r", settings.scaleText);
+        return 1;
+    }
+
+    if (settings.device->postScript) settings.resolutionMode = postScriptMode;
+
+    int driver = settings.driver;
+    int mode = settings.resolutionMode | settings.portCode;
+    const printer::ParameterRecord record;
+    gfx::initgraph(&driver, &mode, "", record.bytes().data());
+    result = gfx::graphresult();
+    if (result != 0) failWithGraphicsError(result);
+    int status = printer::printerStatus();
+    if (status < 0) failWithPrinterStatus(status);
+
+    const printer::PrinterResolution resolution = printer::printerResolution();
+    PlotView view;
+    view.maxy = static_cast<int16_t>(gfx::getmaxy());
+    view.xdpi = static_cast<int16_t>(resolution.xdpi);
+    view.ydpi = static_cast<int16_t>(resolution.ydpi);
+
+    // The board file is always the last argument, whatever the options were.
+    const std::string fileName = argv[argc - 1];
+    std::fprintf(console, "Loading...\n\r");
+    if (!loadPlotBoard(fileName, *board, console)) {
+        closePrinter();
+        std::exit(1);
+    }
+
+    std::fprintf(console, "Drawing...\n\r");
+    view.X = settings.originX;
+    view.Y = settings.originY;
+    view.D = divisor;
+    view.widthScale = settings.widthScale;
+    view.radiusScale = settings.radiusScale;
+    plotLayers(*board, settings.layerMask, view, console);
+
+    std::fprintf(console, "Done drawing.\n\r");
+    std::fprintf(console, "Printing...\n\r");
+    std::fflush(console);
+    gfx::cleardevice();
+    status = printer::printerStatus();
+    if (status < 0) failWithPrinterStatus(status);
+    closePrinter();
+    board.reset();
+
+    if (settings.portCode == filePort) {
+        std::remove("plotfile");
+        if (std::rename("GRAFDRIV.GRF", "plotfile") != 0) std::rename("grafdriv.grf", "plotfile");
+    }
+    std::fprintf(console, "Done.\n\r");
+    return 0;
+}
