@@ -54,3 +54,10 @@ Machine& machine()
 void installMachine(std::unique_ptr<Machine> machine) { theMachine = std::move(machine); }
 
 } // namespace pc
+
+namespace pc {
+
+uint8_t peekBiosData(uint16_t offset) { return machine().biosData().peek(offset); }
+void pokeBiosData(uint16_t offset, uint8_t value) { machine().biosData().poke(offset, value); }
+
+} // namespace pc
