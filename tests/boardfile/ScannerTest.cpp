@@ -84,7 +84,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ScannerTokens, testing::Values(
                                   number("1", 1), single('}')}},
     TokenCase{" \t\r\n12\r\n\t 3 ", {number("12", 12), number("3", 3)}},
     TokenCase{"\f", {single('\f')}},
-    TokenCase{"", {}}));
+    TokenCase{"", {}}),
+    [](const testing::TestParamInfo<ScannerTokens::ParamType>& info) { return "case" + std::to_string(info.index); });
 
 TEST(Scanner, ByteAbove127IsASingleCharacterOfItsValue)
 {

@@ -1,0 +1,96 @@
+#include "BoardFixture.h"
+
+#include "ScannerSource.h"
+#include "board/ComplexItem.h"
+#include "board/ConicItem.h"
+#include "board/Layers.h"
+#include "board/PinItem.h"
+#include "board/TextItem.h"
+#include "board/TextStream.h"
+#include "board/TraceItem.h"
+#include "board/VectorItem.h"
+#include "boardfile/BoardFile.h"
+#include "boardfile/BoardWriter.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <sstream>
+
+std::string BoardFixture::messages;
+std::string BoardFixture::console;
+
+namespace {
+
+void recordMessage(const char* format, va_list args)
+{
+    char text[4096];
+    std::vsnprintf(text, sizeof text, format, args);
+    BoardFixture::messages.append(text);
+}
+
+void recordConsole(const char* text) { BoardFixture::console.append(text); }
+
+void describeInto(std::ostringstream& out, const ItemList& list, int depth)
+{
+    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
+        const BoardItem* item = node->item.get();
+        out << std::string(2 * depth, ' ') << "L" << item->layer << " c" << item->colour << " ";
+        if (auto* v = dynamic_cast<const VectorItem*>(item)) {
+            out << "vector " << v->x1 << " " << v->y1 << " " << v->x2 << " " << v->y2 << "\n";
+        } else if (auto* t = dynamic_cast<const TraceItem*>(item)) {
+            out << "trace " << t->x1 << " " << t->y1 << " " << t->x2 << " " << t->y2 << " w" << t->width << "\n";
+        } else if (auto* p = dynamic_cast<const PinItem*>(item)) {
+            out << "pin " << p->x << " " << p->y << " " << p->outerX << " " << p->outerY << " " << p->inner << "\n";
+        } else if (auto* c = dynamic_cast<const ConicItem*>(item)) {
+            out << "conic " << c->x << " " << c->y << " r" << c->radius << "\n";
+        } else if (auto* x = dynamic_cast<const TextItem*>(item)) {
+            out << "text " << x->x << " " << x->y << " s" << x->size << " a" << x->angle << " "
+                << (x->text() ? "[" + std::string(x->text()) + "]" : std::string("none")) << "\n";
+        } else if (auto* k = dynamic_cast<const ComplexItem*>(item)) {
+            out << "complex " << k->x << " " << k->y << " "
+                << (k->name() ? "[" + std::string(k->name()) + "]" : std::string("none")) << "\n";
+            describeInto(out, k->members(), depth + 1);
+        } else {
+            out << "unknown kind\n";
+        }
+    }
+}
+
+}  // namespace
+
+std::string describe(const ItemList& list)
+{
+    std::ostringstream out;
+    describeInto(out, list, 0);
+    return out.str();
+}
+
+std::string written(const ItemList& list)
+{
+    TextStream out;
+    writeBoard(list, out);
+    return out.take();
+}
+
+void BoardFixture::SetUp()
+{
+    messages.clear();
+    console.clear();
+    parserReports = {recordMessage, recordConsole};
+    currentLayer = 3;
+    defaultTraceWidth = 12;
+    currentTextAngle = 0;
+}
+
+void BoardFixture::TearDown()
+{
+    currentLayer = 3;
+    defaultTraceWidth = 12;
+    currentTextAngle = 0;
+}
+
+ReadResult BoardFixture::load(std::string_view text, ItemList& list)
+{
+    auto source = ScannerSource::file(text);
+    return loadBoardFrom(source.fd(), list);
+}

@@ -1,0 +1,33 @@
+#pragma once
+// What the parser tests share: the board text loaded from a file, the parser's reports recorded
+// instead of printed, the settings that reading depends on at their start values, and items
+// described field by field for comparison.
+#include "board/ItemList.h"
+#include "boardfile/Parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+// One line per item, members indented under their complex, in list order.
+std::string describe(const ItemList& list);
+
+// The text `writeBoard` gives for the list.
+std::string written(const ItemList& list);
+
+class BoardFixture : public testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Loads the text into `list` as the loaders do, from a file.
+    ReadResult load(std::string_view text, ItemList& list);
+    ReadResult load(std::string_view text) { return load(text, board); }
+
+    ItemList board;
+
+public:
+    static std::string messages;  // every showMessage, formatted
+    static std::string console;   // every bracket message
+};
