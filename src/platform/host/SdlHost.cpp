@@ -1,0 +1,238 @@
+#include "platform/host/SdlHost.h"
+
+#include "platform/host/Screenshot.h"
+#include "platform/host/SdlKeys.h"
+#include "platform/pc/Palette.h"
+#include "platform/pc/VideoMemory.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+namespace host {
+
+namespace {
+constexpr Uint32 framePeriodMs = 16;  // at most about 60 pictures a second
+constexpr int sampleRate = 44100;
+} // namespace
+
+struct SdlHost::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int textureWidth = 0, textureHeight = 0;
+    SDL_AudioDeviceID audio = 0;
+    std::atomic<unsigned> toneHertz{0};
+    double phase = 0;
+
+    // What the window shows now, to present only when the screen changed.
+    std::vector<uint8_t> shownIndices;
+    std::vector<pc::Rgb> shownColours;
+    int shownWidth = 0, shownHeight = 0;
+    bool exposed = true;
+    Uint32 lastPresent = 0;
+    uint16_t buttons = 0;
+
+    ~Impl()
+    {
+        if (audio) SDL_CloseAudioDevice(audio);
+        if (texture) SDL_DestroyTexture(texture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_AUDIO);
+    }
+
+    // The 4:3 picture inside the window.
+    SDL_Rect picture() const
+    {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        int pw = w, ph = w * 3 / 4;
+        if (ph > h) {
+            ph = h;
+            pw = h * 4 / 3;
+        }
+        return SDL_Rect{(w - pw) / 2, (h - ph) / 2, std::max(pw, 1), std::max(ph, 1)};
+    }
+
+    // Window coordinates (as SDL reports the mouse) to renderer output pixels.
+    void windowToOutput(int& x, int& y) const
+    {
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        if (ww > 0 && wh > 0) {
+            x = x * ow / ww;
+            y = y * oh / wh;
+        }
+    }
+
+    bool toScreen(int wx, int wy, int& sx, int& sy) const
+    {
+        if (shownWidth == 0) return false;
+        windowToOutput(wx, wy);
+        const SDL_Rect p = picture();
+        sx = std::clamp(int(std::floor(double(wx - p.x) * shownWidth / p.w)), 0, shownWidth - 1);
+        sy = std::clamp(int(std::floor(double(wy - p.y) * shownHeight / p.h)), 0, shownHeight - 1);
+        return true;
+    }
+
+    static void audioCallback(void* user, Uint8* stream, int len)
+    {
+        auto* self = static_cast<Impl*>(user);
+        auto* samples = reinterpret_cast<int16_t*>(stream);
+        const int count = len / 2;
+        const unsigned hz = self->toneHertz.load();
+        for (int i = 0; i < count; ++i) {
+            if (hz == 0) {
+                samples[i] = 0;
+                continue;
+            }
+            self->phase += double(hz) / sampleRate;
+            if (self->phase >= 1.0) self->phase -= std::floor(self->phase);
+            samples[i] = self->phase < 0.5 ? 3000 : -3000;
+        }
+    }
+};
+
+std::unique_ptr<SdlHost> SdlHost::open(int scale, std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->window = SDL_CreateWindow("Carvix", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                    640 * scale, 480 * scale, SDL_WINDOW_RESIZABLE);
+    if (!impl->window) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    impl->renderer = SDL_CreateRenderer(impl->window, -1, 0);
+    if (!impl->renderer) {
+        error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = sampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &Impl::audioCallback;
+        want.userdata = impl.get();
+        impl->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (impl->audio) SDL_PauseAudioDevice(impl->audio, 0);
+    }
+    return std::unique_ptr<SdlHost>(new SdlHost(std::move(impl)));
+}
+
+SdlHost::SdlHost(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlHost::~SdlHost() = default;
+
+void SdlHost::pollEvents(std::vector<pc::HostEvent>& out)
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: out.push_back(pc::HostEvent::breakRequest()); break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_CLOSE) out.push_back(pc::HostEvent::breakRequest());
+            else impl_->exposed = true;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            const bool ctrl = SDL_GetModState() & KMOD_CTRL;
+            if (const uint8_t code = pcScanCode(e.key.keysym.scancode, ctrl))
+                out.push_back(pc::HostEvent::key(e.type == SDL_KEYUP ? uint8_t(code | 0x80) : code));
+            break;
+        }
+        case SDL_MOUSEMOTION: {
+            int x = 0, y = 0;
+            if (impl_->toScreen(e.motion.x, e.motion.y, x, y)) out.push_back(pc::HostEvent::move(x, y));
+            break;
+        }
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const uint16_t bit = e.button.button == SDL_BUTTON_LEFT ? 1 : e.button.button == SDL_BUTTON_RIGHT ? 2 : 0;
+            if (!bit) break;
+            int x = 0, y = 0;
+            if (impl_->toScreen(e.button.x, e.button.y, x, y)) out.push_back(pc::HostEvent::move(x, y));
+            impl_->buttons = e.type == SDL_MOUSEBUTTONDOWN ? uint16_t(impl_->buttons | bit)
+                                                           : uint16_t(impl_->buttons & ~bit);
+            out.push_back(pc::HostEvent::mouseButtons(impl_->buttons));
+            break;
+        }
+        default: break;
+        }
+    }
+}
+
+void SdlHost::idle() { SDL_WaitEventTimeout(nullptr, 1); }
+
+void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
+{
+    Impl& s = *impl_;
+    const Uint32 now = SDL_GetTicks();
+    if (!s.exposed && now - s.lastPresent < framePeriodMs) return;
+    if (!memory.mode().graphics()) return;
+    std::vector<uint8_t> indices = memory.indices();
+    std::vector<pc::Rgb> colours = displayColours(memory, palette);
+    s.lastPresent = now;
+    if (!s.exposed && indices == s.shownIndices && colours == s.shownColours) return;
+    s.exposed = false;
+
+    const int w = memory.width(), h = memory.height();
+    if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        s.textureWidth = w;
+        s.textureHeight = h;
+        if (!s.texture) return;
+    }
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(s.texture, nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(pixels) + std::ptrdiff_t(y) * pitch);
+        for (int x = 0; x < w; ++x) {
+            const pc::Rgb& c = colours[indices[std::size_t(y) * w + x] % colours.size()];
+            row[x] = 0xFF000000u | (Uint32(c.r) << 16) | (Uint32(c.g) << 8) | c.b;
+        }
+    }
+    SDL_UnlockTexture(s.texture);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    const SDL_Rect dest = s.picture();
+    SDL_RenderCopy(s.renderer, s.texture, nullptr, &dest);
+    SDL_RenderPresent(s.renderer);
+    s.shownIndices = std::move(indices);
+    s.shownColours = std::move(colours);
+    s.shownWidth = w;
+    s.shownHeight = h;
+}
+
+void SdlHost::warpPointer(int x, int y)
+{
+    Impl& s = *impl_;
+    if (s.shownWidth == 0 || !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MOUSE_FOCUS)) return;
+    const SDL_Rect p = s.picture();
+    int ox = p.x + int((x + 0.5) * p.w / s.shownWidth);
+    int oy = p.y + int((y + 0.5) * p.h / s.shownHeight);
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
+    if (ow > 0 && oh > 0) {
+        ox = ox * ww / ow;
+        oy = oy * wh / oh;
+    }
+    SDL_WarpMouseInWindow(s.window, ox, oy);
+}
+
+void SdlHost::tone(unsigned hertz) { impl_->toneHertz.store(hertz); }
+
+} // namespace host
