@@ -116,6 +116,33 @@ void Painter::line(int x1, int y1, int x2, int y2, int colour, WriteMode mode, u
     const int64_t numerator = 2 * first * steps.minor + length;
     int64_t q = numerator / twoMajor;
     int64_t r = numerator % twoMajor;
+    if (solid && length < (int64_t(1) << 28)) {
+        // Runs of pixels that share the minor coordinate go to the device as one span (x-major)
+        // or one column (y-major).
+        const int twoMinor = int(2 * steps.minor), wrap = int(twoMajor);
+        int rr = int(r);
+        int m = int(m0 + first * mStep), n = int(n0 + q * nStep);
+        int runStart = m;
+        const int mLast = int(m0 + last * mStep), ms = int(mStep), ns = int(nStep);
+        for (;;) {
+            const bool end = m == mLast;
+            rr += twoMinor;
+            const bool stepAcross = rr >= wrap;
+            if (end || stepAcross) {
+                const int lo = std::min(runStart, m), hi = std::max(runStart, m);
+                if (xMajor)
+                    lo == hi ? device_.setPixel(lo, n, colour, mode) : device_.fillSpan(lo, hi, n, colour, mode);
+                else
+                    lo == hi ? device_.setPixel(n, lo, colour, mode) : device_.fillColumn(n, lo, hi, colour, mode);
+                if (end) break;
+                rr -= wrap;
+                n += ns;
+                runStart = m + ms;
+            }
+            m += ms;
+        }
+        return;
+    }
     for (int64_t i = first; i <= last; ++i) {
         if (solid || patternBit(pattern, i)) {
             const int m = int(m0 + i * mStep), n = int(n0 + q * nStep);

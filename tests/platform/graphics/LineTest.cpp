@@ -203,3 +203,22 @@ TEST_F(Lines, PutpixelAndGetpixelAreViewportRelativeAndClipped)
     EXPECT_EQ(px(110, 100), 0);
     EXPECT_EQ(dev->countNonZero(), 1);
 }
+
+TEST_F(Lines, ComplementaryPatternsTogetherMakeTheSolidLine)
+{
+    for (const Segment& s : segments) {
+        dev->clear();
+        setlinestyle(SOLID_LINE, 0xFFFF, NORM_WIDTH);
+        line(s.x1, s.y1, s.x2, s.y2);
+        const Pixels solid = setPixels(*dev);
+
+        dev->clear();
+        dev->resetWrites();
+        setlinestyle(USERBIT_LINE, 0xAAAA, NORM_WIDTH);
+        line(s.x1, s.y1, s.x2, s.y2);
+        setlinestyle(USERBIT_LINE, 0x5555, NORM_WIDTH);
+        line(s.x1, s.y1, s.x2, s.y2);
+        EXPECT_EQ(setPixels(*dev), solid) << "line " << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2;
+        EXPECT_LE(dev->maxWrites(), 1);
+    }
+}
