@@ -1,0 +1,140 @@
+#include "toolkit/Cursor.h"
+
+#include "toolkit/Globals.h"
+#include "toolkit/Input.h"
+
+#include "platform/pc/MouseDriver.h"
+#include "platform/pc/Registers.h"
+
+namespace toolkit {
+
+namespace {
+
+// The pointer never covers more than this box: 16 pixels at any bit offset within 3 bytes, and
+// room below.
+constexpr int pointerBox = 24;
+
+void setDriverPosition()
+{
+    pc::Registers regs;
+    regs.ax = 0x04;
+    regs.cx = uint16_t(inputState.x);
+    regs.dx = uint16_t(inputState.y);
+    pc::int33(regs);
+}
+
+bool pointerBoxOverlaps(int x1, int y1, int x2, int y2)
+{
+    const int left = inputState.x & ~7;
+    const int top = inputState.y;
+    const int right = left + pointerBox - 1;
+    const int bottom = top + pointerBox - 1;
+    return left <= x2 && x1 <= right && top <= y2 && y1 <= bottom;
+}
+
+// The drawn pointer takes the shape and colour of the input state.
+void copyLookToDrivers()
+{
+    rasterState.cursorShape = inputState.cursorShape;
+    rasterState.cursorColour = int16_t(inputState.cursorColour);
+    rasterState.hotX = 0;
+    rasterState.hotY = 0;
+}
+
+void redrawIfShown()
+{
+    if (!inputState.cursorShown) return;
+    const bool took = takeCursorLock();
+    rasterOps.moveCursor(inputState.x, inputState.y);
+    if (took) releaseCursorLock();
+}
+
+} // namespace
+
+bool takeCursorLock()
+{
+    if (inputState.cursorLock) return false;
+    inputState.cursorLock = 1;
+    return true;
+}
+
+void releaseCursorLock() { inputState.cursorLock = 0; }
+
+void hideCursor()
+{
+    if (!inputState.cursorShown) return;
+    inputState.cursorShown = 0;
+    rasterOps.eraseCursor();
+}
+
+void showCursor()
+{
+    if (inputState.cursorShown) return;
+    rasterOps.drawCursor(inputState.x, inputState.y);
+    inputState.cursorShown = 1;
+}
+
+uint8_t protectRect(int x1, int y1, int x2, int y2)
+{
+    const uint8_t wasShown = inputState.cursorShown;
+    if (++inputState.protectDepth != 1) return wasShown;
+    if (inputState.cursorShown && pointerBoxOverlaps(x1, y1, x2, y2)) hideCursor();
+    if (inputState.cursorShown) protectHoldsLock = takeCursorLock();
+    return wasShown;
+}
+
+void unprotectRect(uint8_t wasShown)
+{
+    if (inputState.protectDepth == 0) return;  // unbalanced: nothing is protected
+    if (--inputState.protectDepth != 0) return;
+    if (protectHoldsLock) {
+        protectHoldsLock = false;
+        releaseCursorLock();
+    }
+    if (wasShown) showCursor();
+}
+
+void setPointerPosition(int x, int y)
+{
+    const bool took = takeCursorLock();
+    inputState.x = int16_t(x);
+    inputState.y = int16_t(y);
+    if (inputState.mousePresent) setDriverPosition();
+    if (inputState.cursorShown) rasterOps.moveCursor(inputState.x, inputState.y);
+    if (took) releaseCursorLock();
+}
+
+void setPointerLimits(int xMin, int yMin, int xMax, int yMax)
+{
+    inputState.xMin = int16_t(xMin);
+    inputState.yMin = int16_t(yMin);
+    inputState.xMax = int16_t(xMax);
+    inputState.yMax = int16_t(yMax);
+    if (!inputState.mousePresent) return;
+    pc::Registers regs;
+    regs.ax = 0x07;
+    regs.cx = uint16_t(xMin);
+    regs.dx = uint16_t(xMax);
+    pc::int33(regs);
+    regs.ax = 0x08;
+    regs.cx = uint16_t(yMin);
+    regs.dx = uint16_t(yMax);
+    pc::int33(regs);
+    setDriverPosition();
+}
+
+void setCursorShape(const CursorShape& shape)
+{
+    inputState.cursorShape = shape;
+    copyLookToDrivers();
+    redrawIfShown();
+}
+
+void setCursorColour(int colour)
+{
+    inputState.cursorColour = uint16_t(colour);
+    copyLookToDrivers();
+    redrawIfShown();
+}
+
+} // namespace toolkit

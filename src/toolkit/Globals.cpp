@@ -1,0 +1,14 @@
+#include "toolkit/Globals.h"
+
+namespace toolkit {
+
+RasterOps rasterOps;
+RasterState rasterState;
+PointerSaveArea pointerSave;
+AdapterRecord adapters;
+int16_t currentScreenKind = screenKind::notStarted;
+char fatalMessage[fatalMessageSize] = {};
+const uint8_t* currentFont = nullptr;
+bool proportionalWidths = true;
+
+} // namespace toolkit

@@ -1,0 +1,89 @@
+#include "toolkit/GraphicsStart.h"
+
+#include "platform/graphics/Graphics.h"
+#include "platform/pc/BiosData.h"
+#include "platform/pc/Machine.h"
+#include "platform/pc/ScreenDrivers.h"
+#include "toolkit/AdapterDetect.h"
+#include "toolkit/FatalExit.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Globals.h"
+#include "toolkit/RasterDrivers.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace toolkit {
+
+namespace {
+
+struct ScreenChoice {
+    int16_t kind;
+    int driver, mode;
+    gfx::DriverImage& (*image)();
+    const char* imageError;
+    void (*fill)(RasterOps&);
+    int planes, width, height, bytesPerRow;
+    const uint8_t* (*font)();
+};
+
+const ScreenChoice vgaScreen{screenKind::vga, gfx::VGA, gfx::VGAHI, &pc::egaVgaDriver,
+                             "EGA/VGA Driver Error", &fillPlanarOps, 4, 640, 480, 80, &normalFont};
+const ScreenChoice egaScreen{screenKind::ega, gfx::EGA, gfx::EGAHI, &pc::egaVgaDriver,
+                             "EGA/VGA Driver Error", &fillPlanarOps, 4, 640, 350, 80, &normalFont};
+const ScreenChoice herculesScreen{screenKind::hercules, gfx::HERCMONO, gfx::HERCMONOHI,
+                                  &pc::herculesDriver, "Hercules Driver Error", &fillHerculesOps,
+                                  1, 720, 348, 90, &normalFont};
+const ScreenChoice cgaScreen{screenKind::cga, gfx::CGA, gfx::CGAHI, &pc::cgaDriver,
+                             "CGA Driver Error", &fillCgaOps, 1, 640, 200, 80, &cgaFont};
+
+const ScreenChoice* chooseScreen(uint8_t adapter)
+{
+    switch (adapter) {
+    case adapterCode::vga: return &vgaScreen;
+    case adapterCode::ega: return &egaScreen;
+    case adapterCode::cga:
+    case adapterCode::mcga: return &cgaScreen;
+    case adapterCode::hercules:
+    case adapterCode::herculesPlus:
+    case adapterCode::herculesInColor: return &herculesScreen;
+    default: return nullptr;
+    }
+}
+
+void exitRoutine() { restoreTextScreen(); }
+
+void setUp(const ScreenChoice& screen)
+{
+    if (currentScreenKind < 0) {
+        std::atexit(&exitRoutine);
+        if (gfx::registerfarbgidriver(screen.image()) < 0) fatalExit(screen.imageError);
+    }
+    int driver = screen.driver, mode = screen.mode;
+    gfx::initgraph(&driver, &mode, "");
+    if (gfx::graphresult() != gfx::grOk) fatalExit("SetGraphicMode Error");
+    if (screen.kind == screenKind::hercules) pc::pokeBiosData(pc::biosdata::videoMode, 6);
+
+    screen.fill(rasterOps);
+    pc::VideoMemory& video = pc::machine().video();
+    uint8_t* planes[4] = {video.plane(0), video.plane(1), video.plane(2), video.plane(3)};
+    attachScreen(planes, screen.planes, screen.width, screen.height);
+    rasterState.bytesPerRow = int16_t(screen.bytesPerRow);
+    currentFont = screen.font();
+    currentScreenKind = screen.kind;
+}
+
+} // namespace
+
+void startGraphics()
+{
+    detectAdapters(adapters);
+    if (const ScreenChoice* screen = chooseScreen(adapters.primary.adapter)) setUp(*screen);
+    if (currentScreenKind < 0) {
+        std::printf("Sorry, this program will not run on this monitor.\n");
+        std::fflush(stdout);
+        std::exit(99);
+    }
+}
+
+} // namespace toolkit

@@ -1,0 +1,54 @@
+#include "toolkit/MouseEvents.h"
+
+#include "toolkit/Cursor.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Input.h"
+
+#include "platform/pc/MouseDriver.h"
+#include "platform/pc/Registers.h"
+
+namespace toolkit {
+
+namespace {
+constexpr uint16_t allEvents = 0x1F;  // moves, left and right presses and releases
+
+uint16_t callDriver(uint16_t function, uint16_t cx = 0, uint16_t dx = 0)
+{
+    pc::Registers regs;
+    regs.ax = function;
+    regs.cx = cx;
+    regs.dx = dx;
+    pc::int33(regs);
+    return regs.ax;
+}
+} // namespace
+
+uint8_t detectMouse()
+{
+    // An empty interrupt 33h vector means no driver was loaded.
+    if (!pc::mouseDriver().installed()) return 0;
+    if (callDriver(0x00) == 0) return 0;
+    callDriver(0x07, 0, uint16_t(inputState.xMax));
+    callDriver(0x08, 0, uint16_t(inputState.yMax));
+    // Function 0Ch takes the routine's address in ES:DX, which a register record cannot carry.
+    pc::mouseDriver().setEventRoutine(allEvents, mouseEventHandler);
+    return 1;
+}
+
+void mouseEventHandler(uint16_t events, uint16_t buttons, int16_t x, int16_t y)
+{
+    if (events & pointerEvent::anyButton) {
+        inputState.prevButtons = inputState.buttons;
+        inputState.buttons = buttons;
+    }
+    inputState.lastEvent = events;
+    // While the pointer is locked a move is dropped; the next report brings it up to date.
+    if ((events & pointerEvent::moved) && takeCursorLock()) {
+        inputState.x = x;
+        inputState.y = y;
+        if (inputState.cursorShown) rasterOps.moveCursor(x, y);
+        releaseCursorLock();
+    }
+}
+
+} // namespace toolkit
