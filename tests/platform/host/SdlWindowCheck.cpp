@@ -1,0 +1,100 @@
+// The SDL window under a virtual X server: events put into SDL's queue come out as PC events,
+// mouse positions map onto screen pixels of the mode, and closing the window is a break.
+#include "platform/host/SdlHost.h"
+#include "platform/pc/Machine.h"
+#include "platform/pc/ScreenDrivers.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace host {
+namespace {
+
+using pc::HostEvent;
+
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
+        std::string error;
+        window = SdlHost::open(1, error);
+        ASSERT_TRUE(window) << error;
+        int code = 0;
+        device = pc::egaVgaDriver().open(2, nullptr, code);
+        ASSERT_TRUE(device);
+        pc::Machine& m = pc::machine();
+        window->present(m.video(), m.palette());
+        std::vector<HostEvent> drain;
+        window->pollEvents(drain);
+    }
+    void TearDown() override
+    {
+        device.reset();
+        window.reset();
+        pc::installMachine(nullptr);
+    }
+
+    std::vector<HostEvent> events()
+    {
+        std::vector<HostEvent> out;
+        window->pollEvents(out);
+        return out;
+    }
+
+    std::unique_ptr<SdlHost> window;
+    std::unique_ptr<gfx::Device> device;
+};
+
+TEST_F(SdlWindow, TheWindowIsTitledAndHidesTheHostCursor)
+{
+    SDL_Window* w = SDL_GetWindowFromID(1);
+    ASSERT_TRUE(w);
+    EXPECT_STREQ(SDL_GetWindowTitle(w), "Carvix");
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
+
+TEST_F(SdlWindow, KeysBecomeMakeAndBreakCodes)
+{
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_A;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.scancode = SDL_SCANCODE_F10;
+    SDL_PushEvent(&e);
+    const std::vector<HostEvent> expected = {HostEvent::key(0x1E), HostEvent::key(0x9E), HostEvent::key(0x44)};
+    EXPECT_EQ(events(), expected);
+}
+
+TEST_F(SdlWindow, MouseEventsArriveInScreenPixelsAndClosingIsABreak)
+{
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(SDL_GetWindowFromID(1), &ww, &wh);
+    ASSERT_EQ(ww * 3, wh * 4) << "a 4:3 window at scale 1";
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = ww / 2;
+    e.motion.y = wh / 4;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_RIGHT;
+    e.button.x = ww / 2;
+    e.button.y = wh / 4;
+    SDL_PushEvent(&e);
+    e = {};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    const std::vector<HostEvent> expected = {HostEvent::move(320, 120), HostEvent::move(320, 120),
+                                             HostEvent::mouseButtons(2), HostEvent::breakRequest()};
+    EXPECT_EQ(events(), expected);
+}
+
+} // namespace
+} // namespace host
