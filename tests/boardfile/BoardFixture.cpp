@@ -14,7 +14,9 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <algorithm>
 #include <sstream>
+#include <vector>
 
 std::string BoardFixture::messages;
 std::string BoardFixture::console;
@@ -30,10 +32,12 @@ void recordMessage(const char* format, va_list args)
 
 void recordConsole(const char* text) { BoardFixture::console.append(text); }
 
-void describeInto(std::ostringstream& out, const ItemList& list, int depth)
+void describeInto(std::ostringstream& out, const ItemList& list, int depth, bool reversed)
 {
-    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
-        const BoardItem* item = node->item.get();
+    std::vector<const BoardItem*> items;
+    for (const ItemNode* node = list.head(); node; node = node->next.get()) items.push_back(node->item.get());
+    if (reversed) std::reverse(items.begin(), items.end());
+    for (const BoardItem* item : items) {
         out << std::string(2 * depth, ' ') << "L" << item->layer << " c" << item->colour << " ";
         if (auto* v = dynamic_cast<const VectorItem*>(item)) {
             out << "vector " << v->x1 << " " << v->y1 << " " << v->x2 << " " << v->y2 << "\n";
@@ -49,7 +53,7 @@ void describeInto(std::ostringstream& out, const ItemList& list, int depth)
         } else if (auto* k = dynamic_cast<const ComplexItem*>(item)) {
             out << "complex " << k->x << " " << k->y << " "
                 << (k->name() ? "[" + std::string(k->name()) + "]" : std::string("none")) << "\n";
-            describeInto(out, k->members(), depth + 1);
+            describeInto(out, k->members(), depth + 1, reversed);
         } else {
             out << "unknown kind\n";
         }
@@ -58,10 +62,10 @@ void describeInto(std::ostringstream& out, const ItemList& list, int depth)
 
 }  // namespace
 
-std::string describe(const ItemList& list)
+std::string describe(const ItemList& list, bool reversed)
 {
     std::ostringstream out;
-    describeInto(out, list, 0);
+    describeInto(out, list, 0, reversed);
     return out.str();
 }
 

@@ -10,8 +10,9 @@
 #include <string>
 #include <string_view>
 
-// One line per item, members indented under their complex, in list order.
-std::string describe(const ItemList& list);
+// One line per item, members indented under their complex, in list order; with `reversed` in the
+// opposite order at every level, as a board that was written and read back lies.
+std::string describe(const ItemList& list, bool reversed = false);
 
 // The text `writeBoard` gives for the list.
 std::string written(const ItemList& list);
