@@ -20,7 +20,7 @@ PageDevice::~PageDevice()
 
 void PageDevice::setPixel(int x, int y, int colour, gfx::WriteMode mode)
 {
-    const bool ink = (colour & 1) != 0;
+    const bool ink = colour != 0;
     if (mode == gfx::WriteMode::exclusiveOr) {
         if (ink) raster_.flipDot(x, y);
     } else {
@@ -30,12 +30,29 @@ void PageDevice::setPixel(int x, int y, int colour, gfx::WriteMode mode)
 
 void PageDevice::fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode)
 {
-    const bool ink = (colour & 1) != 0;
+    const bool ink = colour != 0;
     if (mode == gfx::WriteMode::exclusiveOr) {
         if (ink) raster_.flipSpan(x1, x2, y);
     } else {
         raster_.fillSpan(x1, x2, y, ink);
     }
+}
+
+void PageDevice::fillColumn(int x, int y1, int y2, int colour, gfx::WriteMode mode)
+{
+    const bool ink = colour != 0;
+    if (mode == gfx::WriteMode::exclusiveOr) {
+        if (ink)
+            for (int y = y1; y <= y2; ++y) raster_.flipDot(x, y);
+    } else {
+        for (int y = y1; y <= y2; ++y) raster_.setDot(x, y, ink);
+    }
+}
+
+void PageDevice::aspectRatio(int& xasp, int& yasp) const
+{
+    xasp = static_cast<int>(10000L * format_.ydpi / format_.xdpi);
+    yasp = 10000;
 }
 
 void PageDevice::clear()

@@ -13,7 +13,7 @@ namespace printer {
 
 class PageDevice final : public gfx::Device {
 public:
-    // `portCode` is one of PortCode; `workFile` the name of the file the page is spooled to.
+    // `portCode` is one of the port codes of PortCode.h; `workFile` the name of the file the page is spooled to.
     PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, std::string workFile);
     ~PageDevice() override;
 
@@ -22,6 +22,10 @@ public:
     void setPixel(int x, int y, int colour, gfx::WriteMode mode) override;
     int getPixel(int x, int y) const override { return raster_.dot(x, y) ? 1 : 0; }
     void fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode) override;
+    void fillColumn(int x, int y1, int y2, int colour, gfx::WriteMode mode) override;
+    int colours() const override { return 2; }
+    // A dot is 1/xdpi inch wide and 1/ydpi inch high, so discs come out round on paper.
+    void aspectRatio(int& xasp, int& yasp) const override;
 
     // Prints the page: the print job goes to the work file and, unless the port is the file
     // port, from there to the port; the extension's status tells how it went. The page is

@@ -24,18 +24,18 @@ PageRaster::PageRaster(int width, int height)
 void PageRaster::setDot(int x, int y, bool ink)
 {
     uint8_t bit = static_cast<uint8_t>(0x80u >> (x & 7));
-    uint8_t& b = row(y)[x >> 3];
+    uint8_t& b = mutableRow(y)[x >> 3];
     b = ink ? (b | bit) : (b & ~bit);
 }
 
 void PageRaster::flipDot(int x, int y)
 {
-    row(y)[x >> 3] ^= static_cast<uint8_t>(0x80u >> (x & 7));
+    mutableRow(y)[x >> 3] ^= static_cast<uint8_t>(0x80u >> (x & 7));
 }
 
 void PageRaster::fillSpan(int x1, int x2, int y, bool ink)
 {
-    uint8_t* r = row(y);
+    uint8_t* r = mutableRow(y);
     int first = x1 >> 3;
     int last = x2 >> 3;
     if (first == last) {
@@ -52,7 +52,7 @@ void PageRaster::fillSpan(int x1, int x2, int y, bool ink)
 
 void PageRaster::flipSpan(int x1, int x2, int y)
 {
-    uint8_t* r = row(y);
+    uint8_t* r = mutableRow(y);
     int first = x1 >> 3;
     int last = x2 >> 3;
     if (first == last) {

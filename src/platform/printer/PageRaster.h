@@ -36,7 +36,7 @@ public:
     void clear();
 
 private:
-    uint8_t* row(int y) { return bits_.data() + static_cast<size_t>(y) * stride_; }
+    uint8_t* mutableRow(int y) { return bits_.data() + static_cast<size_t>(y) * stride_; }
 
     int width_;
     int height_;

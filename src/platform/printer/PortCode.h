@@ -5,13 +5,11 @@
 
 namespace printer {
 
-enum PortCode : int {
-    portLpt1 = 0x00,
-    portLpt2 = 0x20,
-    portCom1 = 0x80,
-    portCom2 = 0xA0,
-    portFile = 0xE0,  // the page stays in the work file
-};
+inline constexpr int portLpt1 = 0x00;
+inline constexpr int portLpt2 = 0x20;
+inline constexpr int portCom1 = 0x80;
+inline constexpr int portCom2 = 0xA0;
+inline constexpr int portFile = 0xE0;  // the page stays in the work file
 
 constexpr int portMask = 0xE0;
 constexpr int resolutionMask = 0x1F;

@@ -1,5 +1,6 @@
 #include "platform/printer/PrinterDriver.h"
 
+#include "platform/graphics/Graphics.h"
 #include "platform/printer/ExtensionState.h"
 #include "platform/printer/PageDevice.h"
 #include "platform/printer/ParameterRecord.h"
@@ -15,8 +16,8 @@ namespace printer {
 namespace {
 
 // Error codes of the graphics library that open() reports.
-constexpr int errorNotEnoughMemory = -5;  // grNoLoadMem
-constexpr int errorInvalidMode = -10;     // grInvalidMode
+constexpr int errorNotEnoughMemory = gfx::grNoLoadMem;
+constexpr int errorInvalidMode = gfx::grInvalidMode;
 
 constexpr const char* defaultWorkFile = "GRAFDRIV.GRF";
 

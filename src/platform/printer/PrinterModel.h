@@ -13,7 +13,10 @@ namespace printer {
 enum class PrinterModel { epsonFx, epsonLq, laserJet, postScript };
 
 // Resolution modes of the mode word.
-enum ResolutionMode : int { landGR = 1, landLo = 3, landMed = 4, landHi = 5 };
+inline constexpr int landGR = 1;   // PostScript's only mode
+inline constexpr int landLo = 3;
+inline constexpr int landMed = 4;
+inline constexpr int landHi = 5;
 
 // The mode's name ("LandGR", "LandLo", "LandMed", "LandHi"), or "" for a mode the printer lacks.
 const char* modeName(PrinterModel model, int resolutionMode);
