@@ -47,9 +47,7 @@ const char* grapherrormsg(int errorcode)
     case grInvalidFont: return "Invalid font file ()";
     case grInvalidFontNum: return "Invalid font number";
     case grInvalidDeviceNum: return "Invalid device number";
-    case -16: return "Invalid printer initialize";
-    case -17: return "Printer module not linked";
-    case grInvalidVersion: return "Invalid File Version Number";
+    case grInvalidVersion: return "Invalid file version number";
     default: return "Graphics error";
     }
 }
