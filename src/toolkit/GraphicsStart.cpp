@@ -56,8 +56,13 @@ void exitRoutine() { restoreTextScreen(); }
 void setUp(const ScreenChoice& screen)
 {
     if (currentScreenKind < 0) {
+        // The graphics library's state, the machine and the driver image exist before the exit
+        // routine is arranged, so that they are still there when it closes graphics.
+        gfx::graphresult();
+        pc::machine();
+        gfx::DriverImage& image = screen.image();
         std::atexit(&exitRoutine);
-        if (gfx::registerfarbgidriver(screen.image()) < 0) fatalExit(screen.imageError);
+        if (gfx::registerfarbgidriver(image) < 0) fatalExit(screen.imageError);
     }
     int driver = screen.driver, mode = screen.mode;
     gfx::initgraph(&driver, &mode, "");

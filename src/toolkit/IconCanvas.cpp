@@ -27,7 +27,7 @@ void IconCanvas::stamp(int x, int y, const std::vector<std::string>& picture, in
 
 std::vector<uint8_t> IconCanvas::pack() const
 {
-    std::vector<uint8_t> entries;
+    std::vector<uint8_t> icon(2, 0);  // the length goes in front
     int current = 0;  // drawing starts in the default colour
     for (int y = 0; y < height_; ++y) {
         for (int x = 0; x < width_;) {
@@ -37,17 +37,18 @@ std::vector<uint8_t> IconCanvas::pack() const
             if (colour != clear) {
                 const bool run = end > x;
                 const bool colourByte = colour != current;
-                entries.push_back(uint8_t((x + 1) | (run ? 0x80 : 0)));
-                entries.push_back(uint8_t((y + 1) | (colourByte ? 0x80 : 0)));
-                if (colourByte) entries.push_back(uint8_t(colour));
-                if (run) entries.push_back(uint8_t(end + 1));
+                icon.push_back(uint8_t((x + 1) | (run ? 0x80 : 0)));
+                icon.push_back(uint8_t((y + 1) | (colourByte ? 0x80 : 0)));
+                if (colourByte) icon.push_back(uint8_t(colour));
+                if (run) icon.push_back(uint8_t(end + 1));
                 current = colour;
             }
             x = end + 1;
         }
     }
-    std::vector<uint8_t> icon{uint8_t(entries.size()), uint8_t(entries.size() >> 8)};
-    icon.insert(icon.end(), entries.begin(), entries.end());
+    const size_t length = icon.size() - 2;
+    icon[0] = uint8_t(length);
+    icon[1] = uint8_t(length >> 8);
     return icon;
 }
 

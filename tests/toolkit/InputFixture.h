@@ -1,0 +1,116 @@
+#pragma once
+// A fresh emulated PC with a 640 x 350 sixteen-colour screen, the planar raster driver and the
+// toolkit's input started on it. The test host hands the machine whatever events the test queues,
+// at the next input poll, exactly as a live keyboard or mouse would.
+#include "toolkit/Cursor.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Input.h"
+#include "toolkit/KeyRing.h"
+#include "toolkit/RasterDrivers.h"
+#include "toolkit/StartInput.h"
+
+#include "platform/pc/BiosKeyboard.h"
+#include "platform/pc/Machine.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+namespace toolkit::test {
+
+class TestHost final : public pc::Host {
+public:
+    std::vector<pc::HostEvent> queued;
+    std::vector<unsigned> tones;
+
+    void pollEvents(std::vector<pc::HostEvent>& out) override
+    {
+        out.insert(out.end(), queued.begin(), queued.end());
+        queued.clear();
+    }
+    bool scripted() const override { return true; }
+    void idle() override {}
+    void present(const pc::VideoMemory&, const pc::Palette&) override {}
+    void tone(unsigned hertz) override { tones.push_back(hertz); }
+};
+
+class InputTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::ega));
+        auto h = std::make_unique<TestHost>();
+        host = h.get();
+        pc::machine().setHost(std::move(h));
+        pc::machine().videoBios().setMode(pc::modes::ega640x350);
+        pc::VideoMemory& video = pc::machine().video();
+        uint8_t* planes[4] = {video.plane(0), video.plane(1), video.plane(2), video.plane(3)};
+        attachScreen(planes, 4, video.width(), video.height());
+        fillPlanarOps(rasterOps);
+
+        inputState = InputState{};
+        removeAllHotKeys();
+        clearKeyRing();
+        savedVectors = SavedVectors{};
+        protectHoldsLock = false;
+        commandLine = CommandLine{};
+    }
+
+    void TearDown() override
+    {
+        stopInput();
+        inputState.mousePresent = 0;
+        removeAllHotKeys();
+        pc::installMachine(nullptr);
+    }
+
+    // Starts the input with the given arguments after the program name.
+    void start(std::vector<std::string> arguments = {})
+    {
+        args = {"CARVIX"};
+        for (auto& a : arguments) args.push_back(a);
+        argv.clear();
+        for (auto& a : args) argv.push_back(a.data());
+        commandLine = CommandLine{int(argv.size()), argv.data()};
+        startInput();
+    }
+
+    // Queues host events and lets one input poll deliver them.
+    void deliver(std::vector<pc::HostEvent> events)
+    {
+        host->queued = std::move(events);
+        int16_t x, y;
+        readPointer(x, y);
+    }
+    void keys(std::initializer_list<uint8_t> codes)
+    {
+        std::vector<pc::HostEvent> events;
+        for (uint8_t c : codes) events.push_back(pc::HostEvent::key(c));
+        deliver(events);
+    }
+    // Press and release of one key.
+    void stroke(uint8_t make) { keys({make, uint8_t(make | 0x80)}); }
+
+    std::vector<uint16_t> ringContents()
+    {
+        std::vector<uint16_t> codes;
+        while (uint16_t code = readKey()) codes.push_back(code);
+        return codes;
+    }
+    std::vector<uint16_t> biosBuffer()
+    {
+        std::vector<uint16_t> words;
+        while (auto word = pc::machine().keyboard().read()) words.push_back(*word);
+        return words;
+    }
+
+    int pixel(int x, int y) { return pc::machine().video().pixel(x, y); }
+
+    TestHost* host = nullptr;
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+};
+
+} // namespace toolkit::test
