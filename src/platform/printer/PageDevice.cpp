@@ -57,6 +57,11 @@ void PageDevice::aspectRatio(int& xasp, int& yasp) const
 
 void PageDevice::clear()
 {
+    if (refusal_ != 0) {
+        extensionState().status = refusal_;
+        raster_.clear();
+        return;
+    }
     const std::string job = writer_->writePage(raster_, format_);
     extensionState().status = spoolPage(job, workFile_, portCode_);
     raster_.clear();

@@ -6,6 +6,7 @@
 #include "platform/printer/PageRaster.h"
 #include "platform/printer/PageWriter.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,10 @@ public:
     // blank afterwards.
     void clear() override;
 
+    // Set-up failed in a way that leaves nothing to print (no PostScript prologue): every later
+    // print reports `status` and sends nothing.
+    void refusePrinting(int16_t status) { refusal_ = status; }
+
     const PageRaster& raster() const { return raster_; }
     const PageFormat& format() const { return format_; }
 
@@ -41,6 +46,7 @@ private:
     std::unique_ptr<PageWriter> writer_;
     int portCode_;
     std::string workFile_;
+    int16_t refusal_ = 0;
 };
 
 } // namespace printer

@@ -72,6 +72,7 @@ std::unique_ptr<gfx::Device> PrinterDriver::open(int mode, const void* extra, in
         const int16_t status = state.status;
         auto device = std::make_unique<PageDevice>(*format, makePageWriter(model_, resolution, paper, std::move(prologue)),
                                                    port, workFile);
+        if (status == failureStatus(Failure::noPrologue)) device->refusePrinting(status);
         state.status = status;
         return device;
     } catch (const std::bad_alloc&) {

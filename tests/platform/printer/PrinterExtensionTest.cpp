@@ -163,6 +163,11 @@ TEST_F(PrinterExtension, MissingPrologueIsReported)
     ASSERT_EQ(open(psDriverImage(), landGR | portFile), 0);
     EXPECT_LT(printerStatus(), 0);
     EXPECT_EQ(printerStatusMessage(printerStatus()), "Postscript prologue not found");
+    // A page printed anyway is not sent, and the failure stays reported.
+    drawSomething();
+    gfx::cleardevice();
+    EXPECT_EQ(printerStatusMessage(printerStatus()), "Postscript prologue not found");
+    EXPECT_EQ(readFile("GRAFDRIV.GRF"), "");
     close();
     EXPECT_EQ(printerStatus(), 0);
 }
