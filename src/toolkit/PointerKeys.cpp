@@ -49,7 +49,7 @@ void stepPointer(uint8_t scanCode)
 {
     if (!takeCursorLock()) return;  // someone is drawing near the pointer: the key is dropped
     const bool shift = pc::peekBiosData(pc::biosdata::shiftState) & shiftmask::eitherShift;
-    const int h = false ? inputState.fineHStep : inputState.hStep;
+    const int h = shift ? inputState.fineHStep : inputState.hStep;
     const int v = shift ? inputState.fineVStep : inputState.vStep;
     const int16_t oldX = inputState.x, oldY = inputState.y;
     InputState& s = inputState;
