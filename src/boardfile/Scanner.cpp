@@ -177,6 +177,22 @@ int16_t numberValue(const unsigned char* text, size_t length)
 int scanNumber()
 {
     ScannerState& s = state;
+    // The common number, an optional minus sign and up to 18 digits ending inside what was read,
+    // is valued as it is scanned.
+    {
+        const unsigned char* at = s.buffer + s.pos;
+        const unsigned char* digit = at + (*at == '-');
+        uint64_t value = 0;
+        while (static_cast<unsigned>(*digit - '0') < 10) value = value * 10 + (*digit++ - '0');
+        size_t length = static_cast<size_t>(digit - at);
+        size_t after = s.pos + length;
+        if (charClass[*digit] != numeric && (after < s.end || s.atEnd) && length <= 18) {
+            setText(at, length);
+            tokenValue = static_cast<int16_t>(static_cast<uint16_t>(*at == '-' ? 0 - value : value));
+            s.pos = after;
+            return Token::number;
+        }
+    }
     size_t p = s.pos + 1;
     for (;;) {
         while (charClass[s.buffer[p]] == numeric) ++p;
