@@ -1,0 +1,123 @@
+// The demo program run headless under an input script: its screenshot shows the half-tone
+// desktop and the OK button, and it leaves with the toolkit's exit routine.
+#include "ScreenFixture.h"
+#include "toolkit/Icon.h"
+#include "toolkit/Icons.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace toolkit::testing {
+namespace {
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels;  // palette indices
+    int at(int x, int y) const { return pixels[size_t(y * width + x)]; }
+};
+
+bool readShot(const std::string& path, Shot& shot)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+    if (!(image.format & PNG_FORMAT_FLAG_COLORMAP)) return false;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    shot.width = int(image.width);
+    shot.height = int(image.height);
+    shot.pixels.resize(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
+}
+
+struct DemoRun {
+    int status = -1;
+    std::string output;
+};
+
+DemoRun runDemo(const std::string& adapter, const std::string& script)
+{
+    const std::string dir = ::testing::TempDir();
+    std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=" + adapter;
+    if (!script.empty()) {
+        std::ofstream(dir + "demo_script.txt") << script;
+        command += " CARVIX_SCRIPT=" + dir + "demo_script.txt";
+    }
+    command += std::string(" ") + CARVIX_BINARY_DIR + "/tools/toolkit_demo";
+    DemoRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    char buffer[256];
+    size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+TEST(DemoScreenshotTest, ShowsTheDesktopAndTheOkButton)
+{
+    const std::string shotPath = ::testing::TempDir() + "demo_vga.png";
+    std::remove(shotPath.c_str());
+    const DemoRun run = runDemo("vga", "wait 2\nshot " + shotPath + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "BYE...\n");
+    Shot shot;
+    ASSERT_TRUE(readShot(shotPath, shot));
+    ASSERT_EQ(shot.width, 640);
+    ASSERT_EQ(shot.height, 480);
+
+    // The desktop's half-tone: colour 1 and 0 alternating, shifted by one on the next row.
+    for (int x = 0; x < 16; ++x) {
+        EXPECT_EQ(shot.at(x, 478), (x % 2 == 0) ? 1 : 0) << x;
+        EXPECT_EQ(shot.at(x, 479), (x % 2 == 1) ? 1 : 0) << x;
+    }
+
+    // The OK button, exactly as drawIcon paints it, somewhere on the screen.
+    RasterScreen reference(Driver::planar);
+    for (int y = 0; y < 15; ++y) rasterOps.drawLine(0, y, 37, y, 3);
+    drawIcon(0, 0, okIcon, 0);
+    int found = 0;
+    for (int top = 0; top + 15 <= shot.height; ++top)
+        for (int left = 0; left + 38 <= shot.width; ++left) {
+            bool same = true;
+            for (int y = 0; y < 15 && same; ++y)
+                for (int x = 0; x < 38 && same; ++x) same = shot.at(left + x, top + y) == rasterOps.getPixel(x, y);
+            found += same;
+        }
+    EXPECT_EQ(found, 1);
+}
+
+TEST(DemoScreenshotTest, TwoColourScreensShowTheirSize)
+{
+    for (auto [adapter, width, height] : {std::tuple{"herc", 720, 348}, {"cga", 640, 200}, {"ega", 640, 350}}) {
+        const std::string shotPath = ::testing::TempDir() + "demo_" + adapter + ".png";
+        std::remove(shotPath.c_str());
+        const DemoRun run = runDemo(adapter, "shot " + shotPath + "\n");
+        EXPECT_EQ(run.status, 1) << adapter;
+        Shot shot;
+        ASSERT_TRUE(readShot(shotPath, shot)) << adapter;
+        EXPECT_EQ(shot.width, width) << adapter;
+        EXPECT_EQ(shot.height, height) << adapter;
+    }
+}
+
+TEST(DemoScreenshotTest, NoUsableMonitorIsRefused)
+{
+    for (const std::string adapter : {"mda", "none"}) {
+        const DemoRun run = runDemo(adapter, "wait 1\n");
+        EXPECT_EQ(run.status, 99) << adapter;
+        EXPECT_EQ(run.output, "Sorry, this program will not run on this monitor.\n") << adapter;
+    }
+    const DemoRun headless = runDemo("vga", "");  // headless without a script: nothing to show on
+    EXPECT_EQ(headless.status, 99);
+    EXPECT_EQ(headless.output, "Sorry, this program will not run on this monitor.\n");
+}
+
+} // namespace
+} // namespace toolkit::testing
