@@ -240,8 +240,11 @@ private:
     }
 
     // A string: the raw characters up to the first double quote are skipped, and the string runs
-    // to the next one; it may span lines and hold braces. A byte 0 in it is dropped (an item's
-    // string ends at its first zero). The end of input before the closing quote is a load error.
+    // to the next one; it may span lines and hold braces. A line end in it (carriage return and
+    // line feed, as the writer ends lines) is kept as a line feed, so that saving turns it back
+    // into the same two bytes and a string does not grow with every save. A byte 0 in it is
+    // dropped (an item's string ends at its first zero). The end of input before the closing
+    // quote is a load error.
     static bool readString(std::string& into)
     {
         into.clear();
@@ -249,8 +252,16 @@ private:
         do c = Source::nextRaw();
         while (c != Token::quote && c != -1);
         if (c != -1) {
-            while ((c = Source::nextRaw()) != Token::quote && c != -1)
+            c = Source::nextRaw();
+            while (c != Token::quote && c != -1) {
+                int next = Source::nextRaw();
+                if (c == '\r' && next == '\n') {
+                    c = next;
+                    next = Source::nextRaw();
+                }
                 if (c != 0) into.push_back(static_cast<char>(c));
+                c = next;
+            }
         }
         if (c != -1) return true;
         if (!faulted()) loadError("");

@@ -78,7 +78,20 @@ TEST_F(Parser, AWordWhereANumberBelongsRepeatsThePreviousValue)
 TEST_F(Parser, TextStringRunsOverLinesAndBracesToTheNextQuote)
 {
     ASSERT_TRUE(load("text { position 1 2 40 3 junk \"a {\r\n} b\" level 2 } quit").ok());
-    EXPECT_EQ(describe(board), "L2 c6 text 1 2 s40 a3 [a {\r\n} b]\n");
+    EXPECT_EQ(describe(board), "L2 c6 text 1 2 s40 a3 [a {\n} b]\n");
+}
+
+TEST_F(Parser, LineEndsInAStringSurviveRepeatedSaves)
+{
+    const char* file = "text { \r\n LEVEL 3\r\nposition 1 2\r\n50 0 \"a\r\nb\rc\n\r\r\n\"\r\n}\r\nQUIT\r\n";
+    ASSERT_TRUE(load(file).ok());
+    EXPECT_EQ(describe(board), "L3 c9 text 1 2 s50 a0 [a\nb\rc\n\r\n]\n");
+    // A lone line feed comes back as the writer's line end; from then on every save is the same.
+    std::string saved = written(board);
+    EXPECT_NE(saved.find("\"a\r\nb\rc\r\n\r\r\n\""), std::string::npos);
+    ItemList again;
+    ASSERT_TRUE(load(saved, again).ok());
+    EXPECT_EQ(written(again), saved);
 }
 
 TEST_F(Parser, TextStringOfAnyLengthIsReadWhole)
