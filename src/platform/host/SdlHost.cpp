@@ -99,6 +99,8 @@ struct SdlHost::Impl {
 
 std::unique_ptr<SdlHost> SdlHost::open(int scale, std::string& error)
 {
+    // SIGINT and SIGTERM belong to the event pump, not to SDL.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = SDL_GetError();
         return nullptr;

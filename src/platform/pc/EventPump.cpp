@@ -38,9 +38,8 @@ void EventPump::deliver(const HostEvent& event)
     case HostEvent::Kind::mouseMove: m.mouse().hardwareMove(event.x, event.y); break;
     case HostEvent::Kind::mouseButtons: m.mouse().hardwareButtons(event.buttons); break;
     case HostEvent::Kind::breakRequest:
-        // As Ctrl-Break does under DOS: the BIOS raises INT 1Bh, DOS then its Ctrl-C vector.
+        // As the keyboard's Ctrl-Break does: the BIOS raises INT 1Bh.
         raiseInterrupt(vector::ctrlBreak);
-        raiseInterrupt(vector::ctrlC);
         break;
     }
 }

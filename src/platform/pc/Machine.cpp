@@ -16,9 +16,10 @@ public:
     void present(const VideoMemory&, const Palette&) override {}
 };
 
-// The default Ctrl-C vector is DOS's: it ends the program.
+// The default Ctrl-Break vector is DOS's: it notes the break, which DOS's next check turns into
+// INT 23h; the default INT 23h ends the program.
 void dosBreakExit() { std::exit(1); }
-void biosIret() {}
+void dosCtrlBreak() { raiseInterrupt(vector::ctrlC); }
 
 void followPointer(int x, int y) { machine().host().warpPointer(x, y); }
 
@@ -33,7 +34,7 @@ Machine::Machine(Adapter adapter)
       host_(std::make_unique<DetachedHost>())
 {
     vectors_[vector::keyboard] = biosKeyboardInterrupt;
-    vectors_[vector::ctrlBreak] = biosIret;
+    vectors_[vector::ctrlBreak] = dosCtrlBreak;
     vectors_[vector::ctrlC] = dosBreakExit;
     mouse_.setPositionListener(followPointer);
 }

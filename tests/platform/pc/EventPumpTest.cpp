@@ -54,7 +54,7 @@ TEST_F(MachineTest, SigintActsAsCtrlBreakAtTheNextPoll)
     std::raise(SIGINT);
     EXPECT_EQ(breaksSeen, 0) << "nothing runs inside the signal";
     pollInput();
-    EXPECT_EQ(breaksSeen, 2);
+    EXPECT_EQ(breaksSeen, 1);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
 }

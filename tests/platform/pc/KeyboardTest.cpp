@@ -82,7 +82,16 @@ TEST_F(MachineTest, CtrlBreakAndCtrlCRaiseTheBreakVectors)
     EXPECT_EQ(bioskey(1), 0) << "Ctrl-C is taken by the break check";
     deliver({HostEvent::breakRequest()});
     EXPECT_EQ(breaks, 2);
-    EXPECT_EQ(ctrlCs, 2);
+    EXPECT_EQ(ctrlCs, 1) << "a program that took INT 1Bh gets no INT 23h for a break";
+}
+
+TEST_F(MachineTest, UntakenBreakVectorsPassTheBreakOnToDosWhichEndsTheProgram)
+{
+    EXPECT_EXIT(deliver({HostEvent::breakRequest()}), ::testing::ExitedWithCode(1), "");
+    ctrlCs = 0;
+    setvect(vector::ctrlC, countCtrlC);
+    deliver({HostEvent::breakRequest()});
+    EXPECT_EQ(ctrlCs, 1);
 }
 
 std::vector<uint8_t> seen;
