@@ -63,6 +63,8 @@ void releaseCursorLock() { inputState.cursorLock = 0; }
 void hideCursor()
 {
     if (!inputState.cursorShown) return;
+    // Cleared first, so that no report moves the pointer again; a lock held now can only be the
+    // main flow's own, so there is nothing to wait for before erasing.
     inputState.cursorShown = 0;
     rasterOps.eraseCursor();
 }
