@@ -8,7 +8,7 @@
 
 #include <cstring>
 
-uint16_t currentTextAngle = 0;
+int16_t currentTextAngle = 0;
 
 TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     : x(x), y(y), angle(currentTextAngle), size(size)
@@ -16,7 +16,7 @@ TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     if (text) m_text = std::make_unique<std::string>(text);
 }
 
-void TextItem::setText(const char* text, int16_t newSize, uint16_t newAngle)
+void TextItem::setText(const char* text, int16_t newSize, int16_t newAngle)
 {
     size = newSize;
     angle = newAngle;
@@ -30,7 +30,7 @@ void TextItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y
 void TextItem::copyBy(int16_t dx, int16_t dy)
 {
     int16_t savedLayer = currentLayer;
-    uint16_t savedAngle = currentTextAngle;
+    int16_t savedAngle = currentTextAngle;
     currentLayer = layer;
     currentTextAngle = angle;
     auto copy = std::make_unique<TextItem>(x, y, text(), size);
@@ -116,7 +116,7 @@ void TextItem::rotateQuarter(int16_t p, int16_t q)
 {
     BoardPoint point = rotatedQuarter({x, y}, p, q);
     x = point.x, y = point.y;
-    angle = static_cast<uint16_t>((angle + 1) & 3);
+    angle = static_cast<int16_t>((angle + 1) & 3);
 }
 
 void TextItem::figure(FigureSink& sink) const

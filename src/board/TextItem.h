@@ -8,7 +8,7 @@
 #include <vector>
 
 // The angle new texts take, in quarter turns counter-clockwise.
-extern uint16_t currentTextAngle;  // starts at 0
+extern int16_t currentTextAngle;  // starts at 0
 
 class TextItem : public BoardItem {
 public:
@@ -16,12 +16,12 @@ public:
     TextItem(int16_t x, int16_t y, const char* text, int16_t size);
 
     int16_t x, y;
-    uint16_t angle;  // kept as given; the figure and the box use it modulo 4
+    int16_t angle;  // kept and written as given; the figure and the box use it modulo 4
     int16_t size;
 
     const char* text() const { return m_text ? m_text->c_str() : nullptr; }
     // Sets size and angle; a non-null string replaces the text.
-    void setText(const char* text, int16_t size, uint16_t angle);
+    void setText(const char* text, int16_t size, int16_t angle);
 
     // The segments of the figure in board units, in stroke order.
     std::vector<BoardSegment> textStrokes() const;

@@ -280,7 +280,7 @@ private:
             top().setPoint(x, y);
             std::string& text = parserState.stringBuffer;
             if (!readString(text)) return stop;
-            static_cast<TextItem&>(top()).setText(text.c_str(), size, static_cast<uint16_t>(angle));
+            static_cast<TextItem&>(top()).setText(text.c_str(), size, angle);
             return entryRead;
         }
         default: return notAField;

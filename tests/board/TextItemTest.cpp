@@ -8,12 +8,13 @@ using TextItemTest = BoardFixture;
 
 TEST_F(TextItemTest, BoxFollowsTheAngle)
 {
-    const struct { uint16_t angle; BoardPoint low, high; } cases[] = {
+    const struct { int16_t angle; BoardPoint low, high; } cases[] = {
         {0, {100, 100}, {200, 150}},
         {1, {50, 100}, {100, 200}},
         {2, {0, 50}, {100, 100}},
         {3, {100, 0}, {150, 100}},
         {5, {50, 100}, {100, 200}},  // an angle from a file outside 0..3 acts modulo 4
+        {-1, {100, 0}, {150, 100}},
     };
     for (const auto& c : cases) {
         TextItem text(100, 100, "U1", 50);
@@ -55,7 +56,7 @@ TEST_F(TextItemTest, TurnedStrokesAreTheUnturnedOnesTurnedAboutThePoint)
 {
     TextItem flat(200, 300, "R 12", 60);
     std::vector<BoardSegment> base = flat.textStrokes();
-    for (uint16_t angle = 1; angle < 4; ++angle) {
+    for (int16_t angle = 1; angle < 4; ++angle) {
         TextItem turned(200, 300, "R 12", 60);
         turned.setText(nullptr, 60, angle);
         std::vector<BoardSegment> segs = turned.textStrokes();
@@ -116,6 +117,10 @@ TEST_F(TextItemTest, WrittenWithTheBlankInsideTheQuotes)
 {
     TextItem text(1000, 2000, "R 12", 50);
     EXPECT_EQ(written(text), "text { \n LEVEL 3\nposition 1000 2000\n50 0 \"R 12\"\n}\n");
+
+    // An angle outside 0 to 3, as a file may give it, is written back as it was read.
+    text.setText(nullptr, 50, -1);
+    EXPECT_EQ(written(text), "text { \n LEVEL 3\nposition 1000 2000\n50 -1 \"R 12\"\n}\n");
 }
 
 } // namespace
