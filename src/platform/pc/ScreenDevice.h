@@ -16,6 +16,14 @@ public:
     int getPixel(int x, int y) const override;
     void fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode) override;
     void clear() override { memory_.clear(); }
+    int colours() const override { return memory_.mode().twoColour() ? 2 : 16; }
+    // Every mode fills the same 4:3 picture, so a pixel is (4 / width) wide and (3 / height) tall:
+    // square at 640 x 480, tall at 640 x 350, 720 x 348 and 640 x 200.
+    void aspectRatio(int& xasp, int& yasp) const override
+    {
+        xasp = static_cast<int>(40000L * height() / (3L * width()));
+        yasp = 10000;
+    }
 
 private:
     VideoMemory& memory_;

@@ -14,15 +14,17 @@ struct OpenCase {
     int mode;
     int width, height;
     uint8_t biosMode;
+    int colours;
+    int xasp;  // pixel width to height, in ten-thousandths, on the 4:3 picture
 };
 
 TEST_F(MachineTest, OpeningADriverModeSetsTheScreen)
 {
     const OpenCase cases[] = {
-        {egaVgaDriver, 2, 640, 480, 0x12},
-        {egaVgaDriver, 1, 640, 350, 0x10},
-        {cgaDriver, 4, 640, 200, 0x06},
-        {herculesDriver, 0, 720, 348, 0x07},  // the card is programmed directly; the BIOS byte stays
+        {egaVgaDriver, 2, 640, 480, 0x12, 16, 10000},
+        {egaVgaDriver, 1, 640, 350, 0x10, 16, 7291},
+        {cgaDriver, 4, 640, 200, 0x06, 2, 4166},
+        {herculesDriver, 0, 720, 348, 0x07, 2, 6444},  // the card is programmed directly; the BIOS byte stays
     };
     for (const auto& c : cases) {
         fit(c.driver == herculesDriver ? Adapter::herc : Adapter::vga);
@@ -34,6 +36,11 @@ TEST_F(MachineTest, OpeningADriverModeSetsTheScreen)
         EXPECT_EQ(device->height(), c.height);
         EXPECT_EQ(machine().video().width(), c.width);
         EXPECT_EQ(peekBiosData(biosdata::videoMode), c.biosMode);
+        EXPECT_EQ(device->colours(), c.colours);
+        int xasp = 0, yasp = 0;
+        device->aspectRatio(xasp, yasp);
+        EXPECT_EQ(yasp, 10000);
+        EXPECT_EQ(xasp, c.xasp) << c.width << "x" << c.height;
     }
 }
 
