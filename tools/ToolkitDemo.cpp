@@ -31,7 +31,7 @@ void drawDesktop()
 
 void panel(int x1, int y1, int x2, int y2)
 {
-    gfx::setfillstyle(gfx::SOLID_FILL, 7);
+    gfx::setfillstyle(gfx::solidFill, 7);
     gfx::bar(x1, y1, x2, y2);
     gfx::setcolor(0);
     gfx::rectangle(x1, y1, x2, y2);

@@ -44,7 +44,7 @@ void plotDisc(const Pen& pen, const PlotView& view, int16_t x, int16_t y, int st
     const PageDot centre = view.toPage(x, y);
     const int32_t r = static_cast<int32_t>(double(view.xdpi) * diameter / view.D * view.radiusScale + 0.5) / 2;
     usePen(pen);
-    gfx::setfillstyle(gfx::SOLID_FILL, pen.colour);
+    gfx::setfillstyle(gfx::solidFill, pen.colour);
     gfx::pieslice(centre.x, centre.y, startAngle, endAngle, r);
 }
 

@@ -27,14 +27,14 @@ struct ScreenChoice {
     const uint8_t* (*font)();
 };
 
-const ScreenChoice vgaScreen{screenKind::vga, gfx::VGA, gfx::VGAHI, &pc::egaVgaDriver,
+const ScreenChoice vgaScreen{screenKind::vga, gfx::driverVga, gfx::vgaHigh, &pc::egaVgaDriver,
                              "EGA/VGA Driver Error", &fillPlanarOps, 4, 640, 480, 80, &normalFont};
-const ScreenChoice egaScreen{screenKind::ega, gfx::EGA, gfx::EGAHI, &pc::egaVgaDriver,
+const ScreenChoice egaScreen{screenKind::ega, gfx::driverEga, gfx::egaHigh, &pc::egaVgaDriver,
                              "EGA/VGA Driver Error", &fillPlanarOps, 4, 640, 350, 80, &normalFont};
-const ScreenChoice herculesScreen{screenKind::hercules, gfx::HERCMONO, gfx::HERCMONOHI,
+const ScreenChoice herculesScreen{screenKind::hercules, gfx::driverHercules, gfx::hercHigh,
                                   &pc::herculesDriver, "Hercules Driver Error", &fillHerculesOps,
                                   1, 720, 348, 90, &normalFont};
-const ScreenChoice cgaScreen{screenKind::cga, gfx::CGA, gfx::CGAHI, &pc::cgaDriver,
+const ScreenChoice cgaScreen{screenKind::cga, gfx::driverCga, gfx::cgaHigh, &pc::cgaDriver,
                              "CGA Driver Error", &fillCgaOps, 1, 640, 200, 80, &cgaFont};
 
 const ScreenChoice* chooseScreen(uint8_t adapter)
@@ -66,7 +66,7 @@ void setUp(const ScreenChoice& screen)
     }
     int driver = screen.driver, mode = screen.mode;
     gfx::initgraph(&driver, &mode, "");
-    if (gfx::graphresult() != gfx::grOk) fatalExit("SetGraphicMode Error");
+    if (gfx::graphresult() != gfx::graphicsOk) fatalExit("SetGraphicMode Error");
     if (screen.kind == screenKind::hercules) pc::pokeBiosData(pc::biosdata::videoMode, 6);
 
     screen.fill(rasterOps);

@@ -38,17 +38,17 @@ int textWidth(const char* text)
 void drawText(int x, int y, const char* text)
 {
     const int colour = gfx::getcolor();
-    gfx::textsettingstype settings{};
+    gfx::TextSettings settings{};
     gfx::gettextsettings(&settings);
 
-    if (settings.horiz == gfx::CENTER_TEXT) x -= textWidth(text) / 2;
-    else if (settings.horiz == gfx::RIGHT_TEXT) x -= textWidth(text);
+    if (settings.horizontal == gfx::centreText) x -= textWidth(text) / 2;
+    else if (settings.horizontal == gfx::rightText) x -= textWidth(text);
     const char* p = text;
     while (x < 0 && *p) x += charWidth(uint8_t(*p++) & 0x7F);
 
     int h = lineHeight() - 4;
-    if (settings.vert == gfx::CENTER_TEXT) h /= 2;
-    if (settings.vert == gfx::CENTER_TEXT || settings.vert == gfx::BOTTOM_TEXT) {
+    if (settings.vertical == gfx::centreText) h /= 2;
+    if (settings.vertical == gfx::centreText || settings.vertical == gfx::bottomText) {
         if (y - h < 0) return;
         y -= h;
     }

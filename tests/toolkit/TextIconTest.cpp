@@ -63,10 +63,10 @@ protected:
         currentFont = normalFont();
         proportionalWidths = true;
         gfx::setcolor(14);
-        gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+        gfx::settextjustify(gfx::leftText, gfx::topText);
         glyphCalls.clear();
     }
-    void TearDown() override { gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT); }
+    void TearDown() override { gfx::settextjustify(gfx::leftText, gfx::topText); }
 };
 
 TEST_F(TextTest, WidthsAndLineHeight)
@@ -89,11 +89,11 @@ TEST_F(TextTest, JustificationPlacesTheText)
 {
     rasterOps.drawGlyph = &recordGlyph;
     struct Case { int horiz, vert, x, y, firstX, firstY; };
-    for (const Case c : {Case{gfx::LEFT_TEXT, gfx::TOP_TEXT, 100, 50, 100, 50},
-                         {gfx::CENTER_TEXT, gfx::TOP_TEXT, 100, 50, 92, 50},
-                         {gfx::RIGHT_TEXT, gfx::TOP_TEXT, 100, 50, 84, 50},
-                         {gfx::LEFT_TEXT, gfx::CENTER_TEXT, 100, 50, 100, 45},
-                         {gfx::LEFT_TEXT, gfx::BOTTOM_TEXT, 100, 50, 100, 39}}) {
+    for (const Case c : {Case{gfx::leftText, gfx::topText, 100, 50, 100, 50},
+                         {gfx::centreText, gfx::topText, 100, 50, 92, 50},
+                         {gfx::rightText, gfx::topText, 100, 50, 84, 50},
+                         {gfx::leftText, gfx::centreText, 100, 50, 100, 45},
+                         {gfx::leftText, gfx::bottomText, 100, 50, 100, 39}}) {
         glyphCalls.clear();
         gfx::settextjustify(c.horiz, c.vert);
         drawText(c.x, c.y, "AB");
@@ -108,7 +108,7 @@ TEST_F(TextTest, JustificationPlacesTheText)
 TEST_F(TextTest, TextLeftOfTheScreenStartsWithTheFirstCharacterThatFits)
 {
     rasterOps.drawGlyph = &recordGlyph;
-    gfx::settextjustify(gfx::CENTER_TEXT, gfx::TOP_TEXT);
+    gfx::settextjustify(gfx::centreText, gfx::topText);
     drawText(10, 5, "ABCDEF");  // starts at 10 - 24 = -14
     ASSERT_EQ(glyphCalls.size(), 4u);
     EXPECT_EQ(glyphCalls[0].character, 'C');
@@ -118,12 +118,12 @@ TEST_F(TextTest, TextLeftOfTheScreenStartsWithTheFirstCharacterThatFits)
 TEST_F(TextTest, TextReachingAboveTheScreenIsNotDrawn)
 {
     rasterOps.drawGlyph = &recordGlyph;
-    for (int vert : {gfx::CENTER_TEXT, gfx::BOTTOM_TEXT}) {
-        gfx::settextjustify(gfx::LEFT_TEXT, vert);
+    for (int vert : {gfx::centreText, gfx::bottomText}) {
+        gfx::settextjustify(gfx::leftText, vert);
         drawText(10, 3, "AB");
     }
     EXPECT_TRUE(glyphCalls.empty());
-    gfx::settextjustify(gfx::LEFT_TEXT, gfx::TOP_TEXT);
+    gfx::settextjustify(gfx::leftText, gfx::topText);
     drawText(10, 5, "\x1f" "A\n\x7f" "B");  // characters without glyphs are skipped
     ASSERT_EQ(glyphCalls.size(), 3u);
     EXPECT_EQ(glyphCalls[1].character, 'A');

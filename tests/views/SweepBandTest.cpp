@@ -112,8 +112,8 @@ TEST_F(SweepBand, ExclusiveOrBandsCancelWhenDrawnTwice)
 {
     dev->fillNoise();
     const std::vector<uint8_t> before = dev->pixels();
-    gfx::setwritemode(gfx::XOR_PUT);
+    gfx::setwritemode(gfx::xorPut);
     for (int i = 0; i < 2; ++i) sweepBand(40, 40, 90, 70, 5, 5);
-    gfx::setwritemode(gfx::COPY_PUT);
+    gfx::setwritemode(gfx::copyPut);
     EXPECT_EQ(dev->pixels(), before);
 }

@@ -12,10 +12,10 @@ class DriverImage {
 public:
     virtual ~DriverImage() = default;
 
-    // The name the driver is installed under, such as "$LQ" or "EGAVGA".
+    // The name the driver is installed under, such as "$LQ" or "EGA/VGA".
     virtual const char* name() const = 0;
 
-    // The driver's modes, 0 to maxMode(), and their names ("LandHi", "VGAHI", ...).
+    // The driver's modes, 0 to maxMode(), and their names ("LandHi", "640x480 16 colours", ...).
     virtual int maxMode() const = 0;
     virtual const char* modeName(int mode) const = 0;
 

@@ -16,23 +16,25 @@ namespace {
 
 using detail::state;
 
-// The built-in drivers 1 to 10: the image name that serves each and its largest mode.
+// The built-in drivers 1 to 10: the image name that serves each and its largest mode. Numbers
+// without an image name belong to no driver.
 struct BuiltIn {
     const char* image;
     int maxMode;
 };
 constexpr std::array<BuiltIn, 10> builtIns = {{
-    {"CGA", CGAHI},          // CGA
-    {"CGA", MCGAHI},         // MCGA
-    {"EGAVGA", EGAHI},       // EGA
-    {"EGAVGA", EGA64HI},     // EGA64
-    {"EGAVGA", EGAMONOHI},   // EGAMONO
-    {"IBM8514", IBM8514HI},  // IBM8514
-    {"HERC", HERCMONOHI},    // HERCMONO
-    {"ATT", ATT400HI},       // ATT400
-    {"EGAVGA", VGAHI},       // VGA
-    {"PC3270", PC3270HI},    // PC3270
+    {"CGA", cgaHigh},          // driverCga
+    {"CGA", mcgaHigh},         // driverMcga
+    {"EGA/VGA", egaHigh},      // driverEga
+    {"EGA/VGA", ega64High},    // driverEga64
+    {"EGA/VGA", egaMonoHigh},  // driverEgaMono
+    {nullptr, 0},
+    {"Hercules", hercHigh},    // driverHercules
+    {nullptr, 0},
+    {"EGA/VGA", vgaHigh},      // driverVga
+    {nullptr, 0},
 }};
+constexpr int lastBuiltInDriver = int(builtIns.size());
 
 struct DriverEntry {
     std::string name;
@@ -42,7 +44,7 @@ struct DriverEntry {
 
 // Images registered under the built-in names, and the user drivers in installing order.
 struct DriverTable {
-    std::array<DriverEntry, 6> builtInImages{{{"CGA"}, {"EGAVGA"}, {"IBM8514"}, {"HERC"}, {"ATT"}, {"PC3270"}}};
+    std::array<DriverEntry, 3> builtInImages{{{"CGA"}, {"EGA/VGA"}, {"Hercules"}}};
     std::array<DriverEntry, maxUserDrivers> user;
     int userCount = 0;
 };
@@ -74,7 +76,10 @@ DriverEntry* builtInEntry(const char* name)
 // The table entry that serves a driver number, or null.
 DriverEntry* entryFor(int driver)
 {
-    if (driver >= CGA && driver <= PC3270) return builtInEntry(builtIns[driver - 1].image);
+    if (driver >= driverCga && driver <= lastBuiltInDriver) {
+        const char* image = builtIns[driver - 1].image;
+        return image ? builtInEntry(image) : nullptr;
+    }
     const int index = driver - firstUserDriver;
     if (index >= 0 && index < table().userCount) return &table().user[index];
     return nullptr;
@@ -108,11 +113,11 @@ int registerfarbgidriver(DriverImage& image)
     if (DriverEntry* e = builtInEntry(name)) {
         e->image = &image;
         for (size_t d = 0; d < builtIns.size(); ++d)
-            if (sameName(e->name, builtIns[d].image)) return int(d) + 1;
+            if (builtIns[d].image && sameName(e->name, builtIns[d].image)) return int(d) + 1;
     }
     detail::lastDriverFile() = name ? name : "";
-    state().lastError = grInvalidDriver;
-    return grInvalidDriver;
+    state().lastError = errorInvalidDriver;
+    return errorInvalidDriver;
 }
 
 int installuserdriver(const char* name, int (*detect)())
@@ -125,8 +130,8 @@ int installuserdriver(const char* name, int (*detect)())
         }
     }
     if (t.userCount == maxUserDrivers || !name || !*name) {
-        state().lastError = grError;
-        return grError;
+        state().lastError = errorGeneral;
+        return errorGeneral;
     }
     t.user[t.userCount] = DriverEntry{name, detect, nullptr};
     return firstUserDriver + t.userCount++;
@@ -139,7 +144,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* path, const void* e
 
     int driver = *graphdriver;
     int mode = *graphmode;
-    if (driver == DETECT) {
+    if (driver == driverDetect) {
         // No adapter can be probed here: only the detection routines of user drivers answer.
         driver = -1;
         for (int i = 0; i < table().userCount && driver < 0; ++i) {
@@ -150,25 +155,25 @@ void initgraph(int* graphdriver, int* graphmode, const char* path, const void* e
                 mode = found;
             }
         }
-        if (driver < 0) return fail(graphdriver, grNotDetected);
+        if (driver < 0) return fail(graphdriver, errorNotDetected);
         *graphdriver = driver;
         *graphmode = mode;
     }
 
     DriverEntry* entry = entryFor(driver);
-    if (!entry) return fail(graphdriver, grInvalidDriver);
+    if (!entry) return fail(graphdriver, errorInvalidDriver);
     if (!entry->image) {
         detail::lastDriverFile() = driverFileName(path, entry->name);
-        return fail(graphdriver, grFileNotFound);
+        return fail(graphdriver, errorDriverFileNotFound);
     }
     DriverImage& image = *entry->image;
-    if (driver <= PC3270 &&
+    if (driver <= lastBuiltInDriver &&
         (mode < 0 || mode > builtIns[driver - 1].maxMode || mode > image.maxMode()))
-        return fail(graphdriver, grInvalidMode);
+        return fail(graphdriver, errorInvalidMode);
 
-    int error = grOk;
+    int error = graphicsOk;
     std::unique_ptr<Device> device = image.open(mode, extra, error);
-    if (!device) return fail(graphdriver, error < 0 ? error : grError);
+    if (!device) return fail(graphdriver, error < 0 ? error : errorGeneral);
 
     s.device = std::move(device);
     s.image = &image;
@@ -176,7 +181,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* path, const void* e
     s.mode = mode;
     image.defaultPalette(mode, s.defaultPalette);
     graphdefaults();
-    s.lastError = grOk;
+    s.lastError = graphicsOk;
 }
 
 void closegraph()
@@ -200,14 +205,14 @@ void graphdefaults()
     s.colour = maxColour;
     s.background = 0;
     s.writeMode = WriteMode::copy;
-    s.lineStyle = SOLID_LINE;
+    s.lineStyle = solidLine;
     s.linePattern = 0xFFFF;
-    s.thickness = NORM_WIDTH;
-    s.fillStyle = SOLID_FILL;
+    s.thickness = thinLines;
+    s.fillStyle = solidFill;
     s.fillColour = maxColour;
     std::fill(std::begin(s.userFill), std::end(s.userFill), uint8_t(0xFF));
-    s.justifyH = LEFT_TEXT;
-    s.justifyV = TOP_TEXT;
+    s.justifyH = leftText;
+    s.justifyV = topText;
     s.cpX = s.cpY = 0;
     for (int i = 0; i < 16; ++i) {
         s.palette[i] = s.defaultPalette[i];

@@ -19,7 +19,7 @@ std::string& lastDriverFile()
 int graphresult()
 {
     const int code = detail::state().lastError;
-    detail::state().lastError = grOk;
+    detail::state().lastError = graphicsOk;
     return code;
 }
 
@@ -27,27 +27,27 @@ const char* grapherrormsg(int errorcode)
 {
     static std::string withFile;
     switch (errorcode) {
-    case grOk: return "No error";
-    case grNoInitGraph: return "Graphics not initialized (use initgraph)";
-    case grNotDetected: return "Graphics hardware not detected";
-    case grFileNotFound:
+    case graphicsOk: return "No error";
+    case errorNotInitialised: return "Graphics not initialized (use initgraph)";
+    case errorNotDetected: return "Graphics hardware not detected";
+    case errorDriverFileNotFound:
         withFile = "Device driver file not found (" + detail::lastDriverFile() + ")";
         return withFile.c_str();
-    case grInvalidDriver:
+    case errorInvalidDriver:
         withFile = "Invalid device driver file (" + detail::lastDriverFile() + ")";
         return withFile.c_str();
-    case grNoLoadMem: return "Not enough memory to load driver";
-    case grNoScanMem: return "Out of memory in scan fill";
-    case grNoFloodMem: return "Out of memory in flood fill";
-    case grFontNotFound: return "Font file not found ()";
-    case grNoFontMem: return "Not enough memory to load font";
-    case grInvalidMode: return "Invalid graphics mode for selected driver";
-    case grError: return "Graphics error";
-    case grIOerror: return "Graphics I/O error";
-    case grInvalidFont: return "Invalid font file ()";
-    case grInvalidFontNum: return "Invalid font number";
-    case grInvalidDeviceNum: return "Invalid device number";
-    case grInvalidVersion: return "Invalid file version number";
+    case errorNoLoadMemory: return "Not enough memory to load driver";
+    case errorNoScanMemory: return "Out of memory in scan fill";
+    case errorNoFloodMemory: return "Out of memory in flood fill";
+    case errorFontNotFound: return "Font file not found ()";
+    case errorNoFontMemory: return "Not enough memory to load font";
+    case errorInvalidMode: return "Invalid graphics mode for selected driver";
+    case errorGeneral: return "Graphics error";
+    case errorIo: return "Graphics I/O error";
+    case errorInvalidFont: return "Invalid font file ()";
+    case errorInvalidFontNumber: return "Invalid font number";
+    case errorInvalidDeviceNumber: return "Invalid device number";
+    case errorInvalidVersion: return "Invalid file version number";
     default: return "Graphics error";
     }
 }

@@ -32,7 +32,7 @@ GraphState& state()
 bool ready()
 {
     if (state().device) return true;
-    state().lastError = grNoInitGraph;
+    state().lastError = errorNotInitialised;
     return false;
 }
 
@@ -48,7 +48,7 @@ ClipRect clipRect()
 const uint8_t* fillRows()
 {
     const GraphState& s = state();
-    if (s.fillStyle == USER_FILL) return s.userFill;
+    if (s.fillStyle == userFill) return s.userFill;
     return predefinedFills[std::clamp(s.fillStyle, 0, 11)];
 }
 

@@ -16,23 +16,23 @@ struct ClipRect {
 struct GraphState {
     std::unique_ptr<Device> device;
     DriverImage* image = nullptr;
-    int lastError = grOk;
+    int lastError = graphicsOk;
 
     int driver = 0;
     int mode = 0;
 
-    viewporttype viewport{0, 0, 0, 0, 1};
+    ViewSettings viewport{0, 0, 0, 0, 1};
     int colour = 15;
     int background = 0;
     WriteMode writeMode = WriteMode::copy;
-    int lineStyle = SOLID_LINE;
+    int lineStyle = solidLine;
     uint16_t linePattern = 0xFFFF;
-    int thickness = NORM_WIDTH;
-    int fillStyle = SOLID_FILL;
+    int thickness = thinLines;
+    int fillStyle = solidFill;
     int fillColour = 15;
     uint8_t userFill[8] = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
-    int justifyH = LEFT_TEXT;
-    int justifyV = TOP_TEXT;
+    int justifyH = leftText;
+    int justifyV = topText;
     int cpX = 0;  // current position, relative to the viewport
     int cpY = 0;
     int palette[16] = {};
@@ -41,7 +41,7 @@ struct GraphState {
 
 GraphState& state();
 
-// Whether graphics is open; when not, records grNoInitGraph and answers false.
+// Whether graphics is open; when not, records errorNotInitialised and answers false.
 bool ready();
 
 // The clip rectangle of the current viewport (the whole device when clipping is off).

@@ -8,102 +8,103 @@
 
 namespace gfx {
 
-// Driver numbers of initgraph. Drivers installed with installuserdriver get numbers from
-// firstUserDriver on.
+// Driver numbers of initgraph. Numbers 6, 8 and 10 belong to no driver. Drivers installed with
+// installuserdriver get numbers from firstUserDriver on.
 enum GraphicsDriver : int {
-    DETECT = 0, CGA = 1, MCGA = 2, EGA = 3, EGA64 = 4, EGAMONO = 5, IBM8514 = 6,
-    HERCMONO = 7, ATT400 = 8, VGA = 9, PC3270 = 10,
+    driverDetect = 0, driverCga = 1, driverMcga = 2, driverEga = 3, driverEga64 = 4,
+    driverEgaMono = 5, driverHercules = 7, driverVga = 9,
 };
 constexpr int firstUserDriver = 11;
 constexpr int maxUserDrivers = 10;
 
-// Modes of the built-in drivers.
+// Modes of the built-in drivers; each driver's highest mode is the largest one initgraph accepts
+// for it.
 enum GraphicsMode : int {
-    CGAC0 = 0, CGAC1 = 1, CGAC2 = 2, CGAC3 = 3, CGAHI = 4,
-    MCGAC0 = 0, MCGAC1 = 1, MCGAC2 = 2, MCGAC3 = 3, MCGAMED = 4, MCGAHI = 5,
-    EGALO = 0, EGAHI = 1, EGA64LO = 0, EGA64HI = 1, EGAMONOHI = 3,
-    HERCMONOHI = 0, ATT400HI = 5, VGALO = 0, VGAMED = 1, VGAHI = 2,
-    PC3270HI = 0, IBM8514LO = 0, IBM8514HI = 1,
+    cgaHigh = 4, mcgaHigh = 5,
+    egaLow = 0, egaHigh = 1, ega64High = 1, egaMonoHigh = 3,
+    hercHigh = 0, vgaLow = 0, vgaMedium = 1, vgaHigh = 2,
 };
 
 // Error codes kept for graphresult: 0 is success, every error is negative.
 enum GraphicsError : int {
-    grOk = 0,
-    grNoInitGraph = -1,
-    grNotDetected = -2,
-    grFileNotFound = -3,
-    grInvalidDriver = -4,
-    grNoLoadMem = -5,
-    grNoScanMem = -6,
-    grNoFloodMem = -7,
-    grFontNotFound = -8,
-    grNoFontMem = -9,
-    grInvalidMode = -10,
-    grError = -11,
-    grIOerror = -12,
-    grInvalidFont = -13,
-    grInvalidFontNum = -14,
-    grInvalidDeviceNum = -15,
-    grInvalidVersion = -18,
+    graphicsOk = 0,
+    errorNotInitialised = -1,
+    errorNotDetected = -2,
+    errorDriverFileNotFound = -3,
+    errorInvalidDriver = -4,
+    errorNoLoadMemory = -5,
+    errorNoScanMemory = -6,
+    errorNoFloodMemory = -7,
+    errorFontNotFound = -8,
+    errorNoFontMemory = -9,
+    errorInvalidMode = -10,
+    errorGeneral = -11,
+    errorIo = -12,
+    errorInvalidFont = -13,
+    errorInvalidFontNumber = -14,
+    errorInvalidDeviceNumber = -15,
+    errorInvalidVersion = -18,
 };
 
-enum WriteModes : int { COPY_PUT = 0, XOR_PUT = 1 };
+enum WriteModes : int { copyPut = 0, xorPut = 1 };
 
-enum LineStyle : int { SOLID_LINE = 0, DOTTED_LINE = 1, CENTER_LINE = 2, DASHED_LINE = 3, USERBIT_LINE = 4 };
-enum LineWidth : int { NORM_WIDTH = 1, THICK_WIDTH = 3 };
+enum LineStyle : int {
+    solidLine = 0, dottedLine = 1, centreLine = 2, dashedLine = 3, userLine = 4,
+};
+enum LineWidth : int { thinLines = 1, thickLines = 3 };
 
 enum FillPattern : int {
-    EMPTY_FILL = 0, SOLID_FILL = 1, LINE_FILL = 2, LTSLASH_FILL = 3, SLASH_FILL = 4,
-    BKSLASH_FILL = 5, LTBKSLASH_FILL = 6, HATCH_FILL = 7, XHATCH_FILL = 8,
-    INTERLEAVE_FILL = 9, WIDE_DOT_FILL = 10, CLOSE_DOT_FILL = 11, USER_FILL = 12,
+    emptyFill = 0, solidFill = 1, lineFill = 2, lightSlashFill = 3, slashFill = 4,
+    backslashFill = 5, lightBackslashFill = 6, hatchFill = 7, crossHatchFill = 8,
+    interleaveFill = 9, wideDotFill = 10, closeDotFill = 11, userFill = 12,
 };
 
 enum TextJustify : int {
-    LEFT_TEXT = 0, CENTER_TEXT = 1, RIGHT_TEXT = 2,
-    BOTTOM_TEXT = 0, TOP_TEXT = 2,
+    leftText = 0, centreText = 1, rightText = 2,
+    bottomText = 0, topText = 2,
 };
 
-constexpr int MAXCOLORS = 15;
+constexpr int maxColours = 15;
 
-struct viewporttype {
+struct ViewSettings {
     int left, top, right, bottom;
     int clip;
 };
 
-struct linesettingstype {
-    int linestyle;
-    unsigned upattern;
+struct LineSettings {
+    int style;
+    unsigned pattern;
     int thickness;
 };
 
-struct fillsettingstype {
+struct FillSettings {
     int pattern;
-    int color;
+    int colour;
 };
 
-struct textsettingstype {
-    int horiz;
-    int vert;
+struct TextSettings {
+    int horizontal;
+    int vertical;
 };
 
-struct palettetype {
+struct Palette {
     unsigned char size;
-    signed char colors[MAXCOLORS + 1];
+    signed char colours[maxColours + 1];
 };
 
 // --- Start and stop ---------------------------------------------------------------------------
 
 // Makes a linked-in driver image available to initgraph. The image's name picks the driver
-// numbers it serves: "CGA" (CGA and MCGA), "EGAVGA" (EGA, EGA64, EGAMONO and VGA), "HERC",
-// "ATT", "PC3270", "IBM8514", or the name of a driver installed with installuserdriver. Returns
-// the driver number, or grInvalidDriver when the name is none of these. The image is not owned:
-// it lives for the whole program.
+// numbers it serves: "CGA" (driverCga and driverMcga), "EGA/VGA" (driverEga, driverEga64,
+// driverEgaMono and driverVga), "Hercules" (driverHercules), or the name of a driver installed
+// with installuserdriver. Returns the driver number, or errorInvalidDriver when the name is none
+// of these. The image is not owned: it lives for the whole program.
 int registerfarbgidriver(DriverImage& image);
 
 // Adds a driver by name (compared without regard to case) and returns its number; installing
 // the same name again returns the same number. `detect`, when given, is asked by initgraph with
-// DETECT and answers a mode number, or a negative value when its hardware is absent. Returns
-// grError when the table is full.
+// driverDetect and answers a mode number, or a negative value when its hardware is absent. Returns
+// errorGeneral when the table is full.
 int installuserdriver(const char* name, int (*detect)());
 
 // Starts graphics with the driver and mode, through the registered image of that driver. On
@@ -112,7 +113,7 @@ int installuserdriver(const char* name, int (*detect)());
 // driver's open() (the printer extension's parameter record).
 void initgraph(int* graphdriver, int* graphmode, const char* path, const void* extra = nullptr);
 
-// Returns the last error code and clears it to grOk.
+// Returns the last error code and clears it to graphicsOk.
 int graphresult();
 // The library's message for an error code.
 const char* grapherrormsg(int errorcode);
@@ -145,24 +146,24 @@ void setbkcolor(int colour);
 int getbkcolor();
 void setwritemode(int mode);
 void setlinestyle(int linestyle, unsigned upattern, int thickness);
-void getlinesettings(linesettingstype* settings);
+void getlinesettings(LineSettings* settings);
 void setfillstyle(int pattern, int colour);
 void setfillpattern(const char* upattern, int colour);
 void getfillpattern(char* pattern);
-void getfillsettings(fillsettingstype* settings);
+void getfillsettings(FillSettings* settings);
 void setviewport(int left, int top, int right, int bottom, int clip);
-void getviewsettings(viewporttype* viewport);
+void getviewsettings(ViewSettings* viewport);
 void settextjustify(int horiz, int vert);
-void gettextsettings(textsettingstype* settings);
+void gettextsettings(TextSettings* settings);
 
 // --- Palette ----------------------------------------------------------------------------------
 
-void getpalette(palettetype* palette);
-void getdefaultpalette(palettetype* palette);
+void getpalette(Palette* palette);
+void getdefaultpalette(Palette* palette);
 int getpalettesize();
 void setpalette(int index, int colour);
 // Entries of -1 are left unchanged.
-void setallpalette(const palettetype* palette);
+void setallpalette(const Palette* palette);
 
 // --- Drawing ----------------------------------------------------------------------------------
 

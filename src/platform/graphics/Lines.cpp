@@ -18,7 +18,7 @@ void strokeLine(detail::Painter& painter, int x1, int y1, int x2, int y2)
     const detail::GraphState& s = state();
     const int ox = detail::originX(), oy = detail::originY();
     painter.line(x1 + ox, y1 + oy, x2 + ox, y2 + oy, s.colour, s.writeMode, s.linePattern);
-    if (s.thickness == THICK_WIDTH) {
+    if (s.thickness == thickLines) {
         // The two neighbouring lines across the long axis.
         const bool xMajor = std::abs(x2 - x1) >= std::abs(y2 - y1);
         for (int d : {-1, 1}) {
@@ -80,7 +80,7 @@ void putpixel(int x, int y, int colour)
 {
     if (!ready()) return;
     detail::Painter painter(*state().device, detail::clipRect());
-    painter.plot(x + detail::originX(), y + detail::originY(), std::clamp(colour, 0, MAXCOLORS),
+    painter.plot(x + detail::originX(), y + detail::originY(), std::clamp(colour, 0, maxColours),
                  WriteMode::copy);
 }
 

@@ -50,12 +50,12 @@ void clearviewport()
     state().cpX = state().cpY = 0;
 }
 
-void setcolor(int colour) { state().colour = std::clamp(colour, 0, MAXCOLORS); }
+void setcolor(int colour) { state().colour = std::clamp(colour, 0, maxColours); }
 int getcolor() { return state().colour; }
 
 void setbkcolor(int colour)
 {
-    state().background = std::clamp(colour, 0, MAXCOLORS);
+    state().background = std::clamp(colour, 0, maxColours);
     if (!ready()) return;
     const int deviceColour = state().defaultPalette[state().background];
     state().palette[0] = deviceColour;
@@ -65,44 +65,44 @@ int getbkcolor() { return state().background; }
 
 void setwritemode(int mode)
 {
-    if (mode == COPY_PUT || mode == XOR_PUT) state().writeMode = WriteMode(mode);
+    if (mode == copyPut || mode == xorPut) state().writeMode = WriteMode(mode);
 }
 
 void setlinestyle(int linestyle, unsigned upattern, int thickness)
 {
     static constexpr uint16_t patterns[4] = {0xFFFF, 0xCCCC, 0xF878, 0xF8F8};
-    if (linestyle < SOLID_LINE || linestyle > USERBIT_LINE ||
-        (thickness != NORM_WIDTH && thickness != THICK_WIDTH)) {
-        state().lastError = grError;
+    if (linestyle < solidLine || linestyle > userLine ||
+        (thickness != thinLines && thickness != thickLines)) {
+        state().lastError = errorGeneral;
         return;
     }
     state().lineStyle = linestyle;
-    state().linePattern = linestyle == USERBIT_LINE ? uint16_t(upattern) : patterns[linestyle];
+    state().linePattern = linestyle == userLine ? uint16_t(upattern) : patterns[linestyle];
     state().thickness = thickness;
 }
 
-void getlinesettings(linesettingstype* settings)
+void getlinesettings(LineSettings* settings)
 {
-    settings->linestyle = state().lineStyle;
-    settings->upattern = state().linePattern;
+    settings->style = state().lineStyle;
+    settings->pattern = state().linePattern;
     settings->thickness = state().thickness;
 }
 
 void setfillstyle(int pattern, int colour)
 {
-    if (pattern < EMPTY_FILL || pattern > USER_FILL) {
-        state().lastError = grError;
+    if (pattern < emptyFill || pattern > userFill) {
+        state().lastError = errorGeneral;
         return;
     }
     state().fillStyle = pattern;
-    state().fillColour = std::clamp(colour, 0, MAXCOLORS);
+    state().fillColour = std::clamp(colour, 0, maxColours);
 }
 
 void setfillpattern(const char* upattern, int colour)
 {
     for (int i = 0; i < 8; ++i) state().userFill[i] = uint8_t(upattern[i]);
-    state().fillStyle = USER_FILL;
-    state().fillColour = std::clamp(colour, 0, MAXCOLORS);
+    state().fillStyle = userFill;
+    state().fillColour = std::clamp(colour, 0, maxColours);
 }
 
 void getfillpattern(char* pattern)
@@ -110,10 +110,10 @@ void getfillpattern(char* pattern)
     for (int i = 0; i < 8; ++i) pattern[i] = char(state().userFill[i]);
 }
 
-void getfillsettings(fillsettingstype* settings)
+void getfillsettings(FillSettings* settings)
 {
     settings->pattern = state().fillStyle;
-    settings->color = state().fillColour;
+    settings->colour = state().fillColour;
 }
 
 void setviewport(int left, int top, int right, int bottom, int clip)
@@ -121,42 +121,42 @@ void setviewport(int left, int top, int right, int bottom, int clip)
     if (!ready()) return;
     if (left < 0 || top < 0 || right > getmaxx() || bottom > getmaxy() || left > right ||
         top > bottom) {
-        state().lastError = grError;
+        state().lastError = errorGeneral;
         return;
     }
     state().viewport = {left, top, right, bottom, clip ? 1 : 0};
     state().cpX = state().cpY = 0;
 }
 
-void getviewsettings(viewporttype* viewport) { *viewport = state().viewport; }
+void getviewsettings(ViewSettings* viewport) { *viewport = state().viewport; }
 
 void settextjustify(int horiz, int vert)
 {
-    if (horiz < LEFT_TEXT || horiz > RIGHT_TEXT || vert < BOTTOM_TEXT || vert > TOP_TEXT) {
-        state().lastError = grError;
+    if (horiz < leftText || horiz > rightText || vert < bottomText || vert > topText) {
+        state().lastError = errorGeneral;
         return;
     }
     state().justifyH = horiz;
     state().justifyV = vert;
 }
 
-void gettextsettings(textsettingstype* settings)
+void gettextsettings(TextSettings* settings)
 {
-    settings->horiz = state().justifyH;
-    settings->vert = state().justifyV;
+    settings->horizontal = state().justifyH;
+    settings->vertical = state().justifyV;
 }
 
-void getpalette(palettetype* palette)
+void getpalette(Palette* palette)
 {
     palette->size = 16;
-    for (int i = 0; i < 16; ++i) palette->colors[i] = static_cast<signed char>(state().palette[i]);
+    for (int i = 0; i < 16; ++i) palette->colours[i] = static_cast<signed char>(state().palette[i]);
 }
 
-void getdefaultpalette(palettetype* palette)
+void getdefaultpalette(Palette* palette)
 {
     palette->size = 16;
     for (int i = 0; i < 16; ++i)
-        palette->colors[i] = static_cast<signed char>(state().defaultPalette[i]);
+        palette->colours[i] = static_cast<signed char>(state().defaultPalette[i]);
 }
 
 int getpalettesize() { return 16; }
@@ -164,20 +164,20 @@ int getpalettesize() { return 16; }
 void setpalette(int index, int colour)
 {
     if (!ready()) return;
-    if (index < 0 || index > MAXCOLORS) {
-        state().lastError = grError;
+    if (index < 0 || index > maxColours) {
+        state().lastError = errorGeneral;
         return;
     }
     state().palette[index] = colour;
     state().image->paletteChanged(*state().device, index, colour);
 }
 
-void setallpalette(const palettetype* palette)
+void setallpalette(const Palette* palette)
 {
     if (!ready()) return;
     const int n = std::min<int>(palette->size, 16);
     for (int i = 0; i < n; ++i)
-        if (palette->colors[i] != -1) setpalette(i, palette->colors[i]);
+        if (palette->colours[i] != -1) setpalette(i, palette->colours[i]);
 }
 
 } // namespace gfx

@@ -20,10 +20,10 @@ void outtextxy(int x, int y, const char* text)
     const int width = textwidth(text);
     // The justification says where (x, y) lies on the string's box.
     int left = x, top = y;
-    if (s.justifyH == CENTER_TEXT) left -= width / 2;
-    if (s.justifyH == RIGHT_TEXT) left -= width;
-    if (s.justifyV == CENTER_TEXT) top -= BitmapFont::height / 2;
-    if (s.justifyV == BOTTOM_TEXT) top -= BitmapFont::height - 1;
+    if (s.justifyH == centreText) left -= width / 2;
+    if (s.justifyH == rightText) left -= width;
+    if (s.justifyV == centreText) top -= BitmapFont::height / 2;
+    if (s.justifyV == bottomText) top -= BitmapFont::height - 1;
     left += detail::originX();
     top += detail::originY();
 
@@ -40,7 +40,7 @@ void outtextxy(int x, int y, const char* text)
 void outtext(const char* text)
 {
     outtextxy(state().cpX, state().cpY, text);
-    if (state().justifyH == LEFT_TEXT) state().cpX += textwidth(text);
+    if (state().justifyH == leftText) state().cpX += textwidth(text);
 }
 
 } // namespace gfx

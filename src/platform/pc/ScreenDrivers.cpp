@@ -9,7 +9,7 @@ namespace pc {
 
 namespace {
 
-constexpr int grInvalidMode = -10;
+constexpr int errorInvalidMode = -10;
 
 struct ModeEntry {
     const char* name;
@@ -31,7 +31,7 @@ public:
     std::unique_ptr<gfx::Device> open(int mode, const void*, int& errorCode) override
     {
         if (mode < 0 || mode > maxMode() || !modes_[mode].mode) {
-            errorCode = grInvalidMode;
+            errorCode = errorInvalidMode;
             return nullptr;
         }
         Machine& m = machine();
@@ -55,25 +55,29 @@ private:
 
 gfx::DriverImage& egaVgaDriver()
 {
-    static ScreenDriverImage driver("EGAVGA",
-                                    {{"VGALO", &modes::ega640x200},
-                                     {"VGAMED", &modes::ega640x350},
-                                     {"VGAHI", &modes::vga640x480}},
+    static ScreenDriverImage driver("EGA/VGA",
+                                    {{"640x200 16 colours", &modes::ega640x200},
+                                     {"640x350 16 colours", &modes::ega640x350},
+                                     {"640x480 16 colours", &modes::vga640x480}},
                                     true);
     return driver;
 }
 
 gfx::DriverImage& herculesDriver()
 {
-    static ScreenDriverImage driver("HERC", {{"HERCMONOHI", &modes::herc720x348}}, false);
+    static ScreenDriverImage driver("Hercules", {{"720x348 2 colours", &modes::herc720x348}},
+                                    false);
     return driver;
 }
 
 gfx::DriverImage& cgaDriver()
 {
     static ScreenDriverImage driver("CGA",
-                                    {{"CGAC0", nullptr}, {"CGAC1", nullptr}, {"CGAC2", nullptr},
-                                     {"CGAC3", nullptr}, {"CGAHI", &modes::cga640x200}},
+                                    {{"320x200 4 colours, palette 0", nullptr},
+                                     {"320x200 4 colours, palette 1", nullptr},
+                                     {"320x200 4 colours, palette 2", nullptr},
+                                     {"320x200 4 colours, palette 3", nullptr},
+                                     {"640x200 2 colours", &modes::cga640x200}},
                                     false);
     return driver;
 }

@@ -1,9 +1,10 @@
 #pragma once
-// The screen drivers linked into the editor: "EGAVGA" (modes 0 640x200, 1 640x350, 2 640x480, all
-// 16 colours; the EGA's EGALO/EGAHI are modes 0 and 1, the VGA's VGALO/VGAMED/VGAHI 0 to 2),
-// "HERC" (mode 0, 720x348 two colours) and "CGA" (modes 0 to 3 the 320x200 four-colour modes,
-// which the editor never uses and which are refused, mode 4 640x200 two colours). Opening a mode
-// sets it on the machine's video BIOS and hands out a ScreenDevice over its memory.
+// The screen drivers linked into the editor: "EGA/VGA" (modes 0 640x200, 1 640x350, 2 640x480,
+// all 16 colours; the EGA's egaLow/egaHigh are modes 0 and 1, the VGA's vgaLow/vgaMedium/vgaHigh
+// 0 to 2), "Hercules" (mode 0, 720x348 two colours) and "CGA" (modes 0 to 3 the 320x200
+// four-colour modes, which the editor never uses and which are refused, mode 4 640x200 two
+// colours). Opening a mode sets it on the machine's video BIOS and hands out a ScreenDevice over
+// its memory.
 #include "platform/graphics/Driver.h"
 
 namespace pc {

@@ -16,8 +16,8 @@ namespace printer {
 namespace {
 
 // Error codes of the graphics library that open() reports.
-constexpr int errorNotEnoughMemory = gfx::grNoLoadMem;
-constexpr int errorInvalidMode = gfx::grInvalidMode;
+constexpr int errorNotEnoughMemory = gfx::errorNoLoadMemory;
+constexpr int errorInvalidMode = gfx::errorInvalidMode;
 
 constexpr const char* defaultWorkFile = "GRAFDRIV.GRF";
 

@@ -12,7 +12,7 @@ using Figures = gfxtest::ScreenFixture;
 TEST_F(Figures, BarFillsWithoutOutlineAndRectangleOnlyOutlines)
 {
     setcolor(4);
-    setfillstyle(SOLID_FILL, 2);
+    setfillstyle(solidFill, 2);
     bar(10, 10, 20, 15);
     rectangle(40, 10, 50, 15);
     for (int y = 5; y <= 20; ++y) {
@@ -28,18 +28,18 @@ TEST_F(Figures, BarFillsWithoutOutlineAndRectangleOnlyOutlines)
 
 TEST_F(Figures, BarOverwritesWhateverTheWriteMode)
 {
-    setfillstyle(SOLID_FILL, 6);
-    setwritemode(XOR_PUT);
+    setfillstyle(solidFill, 6);
+    setwritemode(xorPut);
     bar(0, 0, 9, 9);
     bar(0, 0, 9, 9);
-    setwritemode(COPY_PUT);
+    setwritemode(copyPut);
     EXPECT_EQ(px(5, 5), 6);
 }
 
 TEST_F(Figures, BarIsClippedToTheViewport)
 {
     setviewport(20, 20, 29, 29, 1);
-    setfillstyle(SOLID_FILL, 3);
+    setfillstyle(solidFill, 3);
     bar(-100, 5, 100, 200);
     EXPECT_EQ(dev->countNonZero(), 10 * 5);
     EXPECT_EQ(px(20, 25), 3);
@@ -53,10 +53,10 @@ TEST_F(Figures, HalfTonePatternIsAlignedToTheScreen)
     const char halfTone[8] = {char(0xAA), 0x55, char(0xAA), 0x55, char(0xAA), 0x55, char(0xAA), 0x55};
     dev->fillNoise();
     setfillpattern(halfTone, 9);
-    fillsettingstype fs;
+    FillSettings fs;
     getfillsettings(&fs);
-    EXPECT_EQ(fs.pattern, USER_FILL);
-    EXPECT_EQ(fs.color, 9);
+    EXPECT_EQ(fs.pattern, userFill);
+    EXPECT_EQ(fs.colour, 9);
     char back[8];
     getfillpattern(back);
     EXPECT_EQ(back[1], 0x55);
@@ -69,23 +69,23 @@ TEST_F(Figures, HalfTonePatternIsAlignedToTheScreen)
 
 TEST_F(Figures, PredefinedAndEmptyFills)
 {
-    setfillstyle(LINE_FILL, 5);
+    setfillstyle(lineFill, 5);
     bar(0, 0, 7, 7);
     for (int y = 0; y < 8; ++y) EXPECT_EQ(px(3, y), (y % 4) < 2 ? 5 : 0) << y;
     dev->fillNoise();
-    setfillstyle(EMPTY_FILL, 5);
+    setfillstyle(emptyFill, 5);
     bar(0, 0, 7, 7);
     for (int y = 0; y < 8; ++y)
         for (int x = 0; x < 8; ++x) EXPECT_EQ(px(x, y), 0);
     setfillstyle(13, 5);
-    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(graphresult(), errorGeneral);
 }
 
 TEST_F(Figures, PiesliceFullCircleIsARoundDisc)
 {
     const int cx = 100, cy = 100, r = 20;
     setcolor(12);
-    setfillstyle(SOLID_FILL, 12);
+    setfillstyle(solidFill, 12);
     pieslice(cx, cy, 0, 360, r);
     for (int y = cy - r - 2; y <= cy + r + 2; ++y)
         for (int x = cx - r - 2; x <= cx + r + 2; ++x) {
@@ -111,7 +111,7 @@ TEST_F(Figures, PiesliceFullCircleIsARoundDisc)
 TEST_F(Figures, PiesliceOutlinesInTheCurrentColourOverTheFill)
 {
     setcolor(14);
-    setfillstyle(SOLID_FILL, 2);
+    setfillstyle(solidFill, 2);
     pieslice(50, 50, 0, 360, 10);
     EXPECT_EQ(px(60, 50), 14);
     EXPECT_EQ(px(40, 50), 14);
@@ -123,7 +123,7 @@ TEST_F(Figures, PiesliceOutlinesInTheCurrentColourOverTheFill)
 TEST_F(Figures, PiesliceSectorCoversItsQuarterOnly)
 {
     setcolor(3);
-    setfillstyle(SOLID_FILL, 3);
+    setfillstyle(solidFill, 3);
     pieslice(100, 100, 0, 90, 30);  // counter-clockwise from the positive x axis: upper right
     EXPECT_EQ(px(110, 90), 3);
     EXPECT_EQ(px(120, 95), 3);
@@ -169,7 +169,7 @@ TEST_F(Figures, ArcIsAnOutlineOnly)
 TEST_F(Figures, DiscIsClippedToTheViewport)
 {
     setviewport(100, 100, 199, 199, 1);
-    setfillstyle(SOLID_FILL, 1);
+    setfillstyle(solidFill, 1);
     setcolor(1);
     pieslice(0, 50, 0, 360, 20);
     EXPECT_EQ(px(99, 150), 0);
@@ -209,14 +209,14 @@ TEST(GraphicsAspect, DiscIsCorrectedForTheDevicesAspectRatio)
     ASSERT_EQ(registerfarbgidriver(pageDriver()), driver);
     int mode = 3;
     initgraph(&driver, &mode, "");
-    ASSERT_EQ(graphresult(), grOk);
+    ASSERT_EQ(graphresult(), graphicsOk);
     int xasp = 0, yasp = 0;
     getaspectratio(&xasp, &yasp);
     EXPECT_EQ(xasp, 5000);
     EXPECT_EQ(yasp, 10000);
 
     setcolor(1);
-    setfillstyle(SOLID_FILL, 1);
+    setfillstyle(solidFill, 1);
     pieslice(200, 150, 0, 360, 40);
     const gfxtest::MemoryDevice& dev = *pageDriver().opened;
     EXPECT_EQ(extent(dev, false), 81);
@@ -238,11 +238,11 @@ TEST_F(Figures, ImagesizeCountsPlanesRowsAndBytes)
 
 TEST(GraphicsImagesize, TwoColourDeviceHasOnePlane)
 {
-    static gfxtest::MemoryDriver herc("HERC", 720, 348, 0, 2);
-    ASSERT_EQ(registerfarbgidriver(herc), HERCMONO);
-    int driver = HERCMONO, mode = HERCMONOHI;
+    static gfxtest::MemoryDriver herc("Hercules", 720, 348, 0, 2);
+    ASSERT_EQ(registerfarbgidriver(herc), driverHercules);
+    int driver = driverHercules, mode = hercHigh;
     initgraph(&driver, &mode, "");
-    ASSERT_EQ(graphresult(), grOk);
+    ASSERT_EQ(graphresult(), graphicsOk);
     EXPECT_EQ(imagesize(0, 0, 9, 1), 2u * 2 + 6);
     closegraph();
 }

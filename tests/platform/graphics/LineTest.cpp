@@ -103,7 +103,7 @@ TEST_F(Lines, ExclusiveOrTwiceRestoresEveryPixelIncludingClippedParts)
     dev->fillNoise();
     const std::vector<uint8_t> before = dev->pixels();
     setviewport(30, 40, 300, 250, 1);
-    setwritemode(XOR_PUT);
+    setwritemode(xorPut);
     setcolor(15);
     for (int pass = 0; pass < 2; ++pass) {
         dev->resetWrites();
@@ -120,16 +120,16 @@ TEST_F(Lines, ExclusiveOrTwiceRestoresEveryPixelIncludingClippedParts)
             EXPECT_NE(dev->pixels(), before);
         }
     }
-    setwritemode(COPY_PUT);
+    setwritemode(copyPut);
     EXPECT_EQ(dev->pixels(), before);
 }
 
 TEST_F(Lines, RectangleSetsEachOutlinePixelOnceAndNoOther)
 {
-    setwritemode(XOR_PUT);
+    setwritemode(xorPut);
     setcolor(7);
     rectangle(10, 20, 30, 25);
-    setwritemode(COPY_PUT);
+    setwritemode(copyPut);
     EXPECT_EQ(dev->maxWrites(), 1);
     for (int y = 15; y <= 30; ++y)
         for (int x = 5; x <= 35; ++x) {
@@ -142,7 +142,7 @@ TEST_F(Lines, RectangleSetsEachOutlinePixelOnceAndNoOther)
 TEST_F(Lines, ExclusiveOrCombinesWithTheScreen)
 {
     putpixel(10, 10, 5);
-    setwritemode(XOR_PUT);
+    setwritemode(xorPut);
     setcolor(3);
     line(5, 10, 15, 10);
     EXPECT_EQ(px(10, 10), 5 ^ 3);
@@ -151,20 +151,20 @@ TEST_F(Lines, ExclusiveOrCombinesWithTheScreen)
 
 TEST_F(Lines, LineStylesRepeatTheirPatternFromTheFirstPixel)
 {
-    setlinestyle(DOTTED_LINE, 0, NORM_WIDTH);
+    setlinestyle(dottedLine, 0, thinLines);
     line(0, 0, 31, 0);
     for (int x = 0; x < 32; ++x) EXPECT_EQ(px(x, 0), (x % 4) < 2 ? 15 : 0) << x;
 
-    setlinestyle(USERBIT_LINE, 0x8001, NORM_WIDTH);
+    setlinestyle(userLine, 0x8001, thinLines);
     line(0, 2, 0, 33);  // vertical, downwards
     for (int y = 2; y < 34; ++y) EXPECT_EQ(px(0, y), ((y - 2) % 16 == 0 || (y - 2) % 16 == 15) ? 15 : 0) << y;
 
-    linesettingstype ls;
+    LineSettings ls;
     getlinesettings(&ls);
-    EXPECT_EQ(ls.linestyle, USERBIT_LINE);
-    EXPECT_EQ(ls.upattern, 0x8001u);
+    EXPECT_EQ(ls.style, userLine);
+    EXPECT_EQ(ls.pattern, 0x8001u);
 
-    setlinestyle(SOLID_LINE, 0xFFFF, NORM_WIDTH);
+    setlinestyle(solidLine, 0xFFFF, thinLines);
     dev->clear();
     line(0, 0, 20, 7);
     EXPECT_EQ(dev->countNonZero(), 21);
@@ -172,7 +172,7 @@ TEST_F(Lines, LineStylesRepeatTheirPatternFromTheFirstPixel)
 
 TEST_F(Lines, ThickLinesAreThreePixelsAcross)
 {
-    setlinestyle(SOLID_LINE, 0xFFFF, THICK_WIDTH);
+    setlinestyle(solidLine, 0xFFFF, thickLines);
     line(10, 10, 20, 10);
     for (int y = 8; y <= 12; ++y) EXPECT_EQ(px(15, y), y >= 9 && y <= 11 ? 15 : 0) << y;
 }
@@ -208,15 +208,15 @@ TEST_F(Lines, ComplementaryPatternsTogetherMakeTheSolidLine)
 {
     for (const Segment& s : segments) {
         dev->clear();
-        setlinestyle(SOLID_LINE, 0xFFFF, NORM_WIDTH);
+        setlinestyle(solidLine, 0xFFFF, thinLines);
         line(s.x1, s.y1, s.x2, s.y2);
         const Pixels solid = setPixels(*dev);
 
         dev->clear();
         dev->resetWrites();
-        setlinestyle(USERBIT_LINE, 0xAAAA, NORM_WIDTH);
+        setlinestyle(userLine, 0xAAAA, thinLines);
         line(s.x1, s.y1, s.x2, s.y2);
-        setlinestyle(USERBIT_LINE, 0x5555, NORM_WIDTH);
+        setlinestyle(userLine, 0x5555, thinLines);
         line(s.x1, s.y1, s.x2, s.y2);
         EXPECT_EQ(setPixels(*dev), solid) << "line " << s.x1 << "," << s.y1 << " to " << s.x2 << "," << s.y2;
         EXPECT_LE(dev->maxWrites(), 1);

@@ -28,25 +28,25 @@ TEST(GraphicsRegistry, InstallUserDriverNumbersFollowTheBuiltInOnesAndRepeatForT
     const int second = installuserdriver("$TQ", nullptr);
     EXPECT_NE(second, first);
     EXPECT_GE(second, firstUserDriver);
-    EXPECT_EQ(graphresult(), grOk);
+    EXPECT_EQ(graphresult(), graphicsOk);
 }
 
 TEST(GraphicsRegistry, RegisteringAnImageReturnsTheNumberOfItsName)
 {
     const int number = installuserdriver("$TP", nullptr);
     EXPECT_EQ(registerfarbgidriver(printerDriver()), number);
-    EXPECT_EQ(graphresult(), grOk);
+    EXPECT_EQ(graphresult(), graphicsOk);
 
-    static MemoryDriver herc("HERC", 720, 348, 0, 2);
-    EXPECT_EQ(registerfarbgidriver(herc), HERCMONO);
+    static MemoryDriver herc("hercules", 720, 348, 0, 2);  // names compare without regard to case
+    EXPECT_EQ(registerfarbgidriver(herc), driverHercules);
 }
 
 TEST(GraphicsRegistry, AnImageOfUnknownNameIsRefused)
 {
     static MemoryDriver stranger("NOSUCH", 10, 10, 0);
-    EXPECT_EQ(registerfarbgidriver(stranger), grInvalidDriver);
-    EXPECT_EQ(graphresult(), grInvalidDriver);
-    EXPECT_EQ(graphresult(), grOk);
+    EXPECT_EQ(registerfarbgidriver(stranger), errorInvalidDriver);
+    EXPECT_EQ(graphresult(), errorInvalidDriver);
+    EXPECT_EQ(graphresult(), graphicsOk);
 }
 
 TEST(GraphicsRegistry, InitgraphOpensAUserDriverWithItsModeWordAndExtraRecord)
@@ -56,7 +56,7 @@ TEST(GraphicsRegistry, InitgraphOpensAUserDriverWithItsModeWordAndExtraRecord)
     int mode = 3 | 0xE0;  // a printer mode word carries its port bits
     const unsigned char record[9] = {0x00, 0x7D, 32, 0, 0, 0, 0, 1, 0};
     initgraph(&driver, &mode, "", record);
-    ASSERT_EQ(graphresult(), grOk);
+    ASSERT_EQ(graphresult(), graphicsOk);
     EXPECT_EQ(printerDriver().lastMode, 0xE3);
     EXPECT_EQ(printerDriver().lastExtra, record);
     EXPECT_EQ(getmaxx(), 299);
@@ -73,8 +73,8 @@ TEST(GraphicsRegistry, InitgraphOpensAUserDriverWithItsModeWordAndExtraRecord)
 
 TEST(GraphicsRegistry, FailuresOfInitgraphSetTheErrorAndTheDriverArgument)
 {
-    static MemoryDriver vga("EGAVGA", 640, 480, 2);
-    ASSERT_EQ(registerfarbgidriver(vga), EGA);
+    static MemoryDriver vga("EGA/VGA", 640, 480, 2);
+    ASSERT_EQ(registerfarbgidriver(vga), driverEga);
     const int userNumber = installuserdriver("$TP", nullptr);
     registerfarbgidriver(printerDriver());
     const int unregisteredUser = installuserdriver("$UNREG", nullptr);
@@ -83,16 +83,19 @@ TEST(GraphicsRegistry, FailuresOfInitgraphSetTheErrorAndTheDriverArgument)
         int driver, mode, openError, expected;
     };
     const Case cases[] = {
-        {VGA, 3, 0, grInvalidMode},        // VGA has modes 0 to 2
-        {EGA, 2, 0, grInvalidMode},        // EGA has modes 0 and 1 though the image has 3
-        {VGA, -1, 0, grInvalidMode},
-        {42, 0, 0, grInvalidDriver},       // no such driver number
-        {-5, 0, 0, grInvalidDriver},
-        {PC3270, 0, 0, grFileNotFound},    // built-in driver without an image
-        {unregisteredUser, 0, 0, grFileNotFound},
-        {userNumber, 9, grInvalidMode, grInvalidMode},  // the image refuses the mode
-        {userNumber, 3, -12, -12},         // the image's own error
-        {DETECT, 0, 0, grNotDetected},     // nothing to detect
+        {driverVga, 3, 0, errorInvalidMode},   // the VGA driver has modes 0 to 2
+        {driverEga, 2, 0, errorInvalidMode},   // the EGA driver has modes 0 and 1, the image 0 to 2
+        {driverVga, -1, 0, errorInvalidMode},
+        {42, 0, 0, errorInvalidDriver},        // no such driver number
+        {-5, 0, 0, errorInvalidDriver},
+        {6, 0, 0, errorInvalidDriver},         // numbers among the built-in ones that no driver has
+        {8, 0, 0, errorInvalidDriver},
+        {10, 0, 0, errorInvalidDriver},
+        {driverCga, 4, 0, errorDriverFileNotFound},  // built-in driver without an image
+        {unregisteredUser, 0, 0, errorDriverFileNotFound},
+        {userNumber, 9, errorInvalidMode, errorInvalidMode},  // the image refuses the mode
+        {userNumber, 3, -12, -12},             // the image's own error
+        {driverDetect, 0, 0, errorNotDetected},  // nothing to detect
     };
     for (const Case& c : cases) {
         printerDriver().openError = c.openError;
@@ -100,7 +103,7 @@ TEST(GraphicsRegistry, FailuresOfInitgraphSetTheErrorAndTheDriverArgument)
         initgraph(&driver, &mode, "");
         EXPECT_EQ(driver, c.expected) << "driver " << c.driver << " mode " << c.mode;
         EXPECT_EQ(graphresult(), c.expected) << "driver " << c.driver << " mode " << c.mode;
-        EXPECT_EQ(graphresult(), grOk) << "graphresult clears the error";
+        EXPECT_EQ(graphresult(), graphicsOk) << "graphresult clears the error";
         EXPECT_EQ(currentDevice(), nullptr);
     }
     printerDriver().openError = 0;
@@ -108,38 +111,40 @@ TEST(GraphicsRegistry, FailuresOfInitgraphSetTheErrorAndTheDriverArgument)
 
 TEST(GraphicsRegistry, MissingDriverMessageNamesTheDriverFile)
 {
-    int driver = PC3270, mode = 0;
+    int driver = driverCga, mode = cgaHigh;
     initgraph(&driver, &mode, "C:\\DRIVERS");
-    EXPECT_EQ(graphresult(), grFileNotFound);
-    EXPECT_EQ(std::string(grapherrormsg(grFileNotFound)),
-              "Device driver file not found (C:\\DRIVERS\\PC3270.DRV)");
-    EXPECT_EQ(driver, grFileNotFound);
-    driver = PC3270;
+    EXPECT_EQ(graphresult(), errorDriverFileNotFound);
+    EXPECT_EQ(std::string(grapherrormsg(errorDriverFileNotFound)),
+              "Device driver file not found (C:\\DRIVERS\\CGA.DRV)");
+    EXPECT_EQ(driver, errorDriverFileNotFound);
+    driver = driverMcga;
     initgraph(&driver, &mode, "");
-    EXPECT_EQ(std::string(grapherrormsg(grFileNotFound)), "Device driver file not found (PC3270.DRV)");
+    EXPECT_EQ(std::string(grapherrormsg(errorDriverFileNotFound)),
+              "Device driver file not found (CGA.DRV)");
 }
 
 TEST(GraphicsRegistry, ErrorMessages)
 {
     const std::pair<int, const char*> texts[] = {
-        {grOk, "No error"},
-        {grNotDetected, "Graphics hardware not detected"},
-        {grNoLoadMem, "Not enough memory to load driver"},
-        {grInvalidMode, "Invalid graphics mode for selected driver"},
-        {grError, "Graphics error"},
-        {grIOerror, "Graphics I/O error"},
-        {grInvalidFontNum, "Invalid font number"},
+        {graphicsOk, "No error"},
+        {errorNotDetected, "Graphics hardware not detected"},
+        {errorNoLoadMemory, "Not enough memory to load driver"},
+        {errorInvalidMode, "Invalid graphics mode for selected driver"},
+        {errorGeneral, "Graphics error"},
+        {errorIo, "Graphics I/O error"},
+        {errorInvalidFontNumber, "Invalid font number"},
     };
     for (auto [code, text] : texts) EXPECT_EQ(std::string(grapherrormsg(code)), text) << code;
-    EXPECT_EQ(std::string(grapherrormsg(grInvalidDriver)).rfind("Invalid device driver file (", 0), 0u);
+    EXPECT_EQ(std::string(grapherrormsg(errorInvalidDriver)).rfind("Invalid device driver file (", 0),
+              0u);
 }
 
 TEST(GraphicsRegistry, DrawingWithoutGraphicsReportsNotInitialised)
 {
     closegraph();
     line(0, 0, 10, 10);
-    EXPECT_EQ(graphresult(), grNoInitGraph);
-    EXPECT_EQ(graphresult(), grOk);
+    EXPECT_EQ(graphresult(), errorNotInitialised);
+    EXPECT_EQ(graphresult(), graphicsOk);
 }
 
 using GraphicsState = gfxtest::ScreenFixture;
@@ -150,17 +155,17 @@ TEST_F(GraphicsState, DefaultsAfterInitgraph)
     EXPECT_EQ(getmaxy(), 479);
     EXPECT_EQ(getmaxcolor(), 15);
     EXPECT_EQ(getcolor(), 15);
-    viewporttype vp;
+    ViewSettings vp;
     getviewsettings(&vp);
     EXPECT_EQ(vp.left, 0);
     EXPECT_EQ(vp.top, 0);
     EXPECT_EQ(vp.right, 639);
     EXPECT_EQ(vp.bottom, 479);
     EXPECT_EQ(vp.clip, 1);
-    fillsettingstype fill;
+    FillSettings fill;
     getfillsettings(&fill);
-    EXPECT_EQ(fill.pattern, SOLID_FILL);
-    EXPECT_EQ(fill.color, 15);
+    EXPECT_EQ(fill.pattern, solidFill);
+    EXPECT_EQ(fill.colour, 15);
     int xasp = 0, yasp = 0;
     getaspectratio(&xasp, &yasp);
     EXPECT_EQ(xasp, yasp);
@@ -170,10 +175,10 @@ TEST_F(GraphicsState, BadViewportIsRefusedAndKeepsTheOldOne)
 {
     setviewport(10, 10, 100, 100, 1);
     setviewport(50, 10, 40, 100, 1);
-    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(graphresult(), errorGeneral);
     setviewport(0, 0, 640, 479, 1);
-    EXPECT_EQ(graphresult(), grError);
-    viewporttype vp;
+    EXPECT_EQ(graphresult(), errorGeneral);
+    ViewSettings vp;
     getviewsettings(&vp);
     EXPECT_EQ(vp.left, 10);
     EXPECT_EQ(vp.right, 100);
@@ -181,26 +186,26 @@ TEST_F(GraphicsState, BadViewportIsRefusedAndKeepsTheOldOne)
 
 TEST_F(GraphicsState, PaletteChangesReachTheDriverAndReadBack)
 {
-    palettetype pal;
+    Palette pal;
     getpalette(&pal);
     EXPECT_EQ(pal.size, 16);
-    EXPECT_EQ(pal.colors[6], 20);  // the default EGA palette
+    EXPECT_EQ(pal.colours[6], 20);  // the default EGA palette
     setpalette(3, 42);
     EXPECT_EQ(gfxtest::screenDriver().lastPaletteIndex, 3);
     EXPECT_EQ(gfxtest::screenDriver().lastPaletteColour, 42);
     getpalette(&pal);
-    EXPECT_EQ(pal.colors[3], 42);
+    EXPECT_EQ(pal.colours[3], 42);
 
-    palettetype all;
+    Palette all;
     all.size = 16;
-    for (int i = 0; i < 16; ++i) all.colors[i] = -1;
-    all.colors[5] = 7;
+    for (int i = 0; i < 16; ++i) all.colours[i] = -1;
+    all.colours[5] = 7;
     const int before = gfxtest::screenDriver().paletteCalls;
     setallpalette(&all);
     EXPECT_EQ(gfxtest::screenDriver().paletteCalls, before + 1);
     getpalette(&pal);
-    EXPECT_EQ(pal.colors[3], 42);  // -1 leaves an entry alone
-    EXPECT_EQ(pal.colors[5], 7);
+    EXPECT_EQ(pal.colours[3], 42);  // -1 leaves an entry alone
+    EXPECT_EQ(pal.colours[5], 7);
 }
 
 TEST_F(GraphicsState, CleardeviceClearsAndRestorecrtmodeKeepsTheDevice)

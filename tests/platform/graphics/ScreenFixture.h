@@ -1,6 +1,6 @@
 #pragma once
-// A fixture with graphics open on a 640 x 480 16-colour in-memory screen (driver VGA, mode
-// VGAHI, through an image registered as "EGAVGA").
+// A fixture with graphics open on a 640 x 480 16-colour in-memory screen (driver driverVga, mode
+// vgaHigh, through an image registered as "EGA/VGA").
 #include "MemoryDevice.h"
 #include "platform/graphics/Graphics.h"
 
@@ -10,7 +10,7 @@ namespace gfxtest {
 
 inline MemoryDriver& screenDriver()
 {
-    static MemoryDriver driver("EGAVGA", 640, 480, 2);
+    static MemoryDriver driver("EGA/VGA", 640, 480, 2);
     return driver;
 }
 
@@ -19,10 +19,10 @@ protected:
     void SetUp() override
     {
         screenDriver().openError = 0;
-        ASSERT_EQ(gfx::registerfarbgidriver(screenDriver()), gfx::EGA);
-        int driver = gfx::VGA, mode = gfx::VGAHI;
+        ASSERT_EQ(gfx::registerfarbgidriver(screenDriver()), gfx::driverEga);
+        int driver = gfx::driverVga, mode = gfx::vgaHigh;
         gfx::initgraph(&driver, &mode, "");
-        ASSERT_EQ(gfx::graphresult(), gfx::grOk);
+        ASSERT_EQ(gfx::graphresult(), gfx::graphicsOk);
         dev = screenDriver().opened;
         ASSERT_NE(dev, nullptr);
     }

@@ -56,9 +56,9 @@ TEST_F(Text, JustificationPlacesTheString)
         int horiz, vert, left, top;  // the string's 16 x 8 box for the point (200, 100)
     };
     const Case cases[] = {
-        {LEFT_TEXT, TOP_TEXT, 200, 100},    {CENTER_TEXT, TOP_TEXT, 192, 100},
-        {RIGHT_TEXT, TOP_TEXT, 184, 100},   {LEFT_TEXT, CENTER_TEXT, 200, 96},
-        {LEFT_TEXT, BOTTOM_TEXT, 200, 93},  {RIGHT_TEXT, BOTTOM_TEXT, 184, 93},
+        {leftText, topText, 200, 100},    {centreText, topText, 192, 100},
+        {rightText, topText, 184, 100},   {leftText, centreText, 200, 96},
+        {leftText, bottomText, 200, 93},  {rightText, bottomText, 184, 93},
     };
     for (const Case& c : cases) {
         dev->clear();
@@ -71,9 +71,9 @@ TEST_F(Text, JustificationPlacesTheString)
         EXPECT_LE(b.bottom, c.top + 7) << c.horiz << "," << c.vert;
         EXPECT_LE(b.left, c.left + 2);
     }
-    settextjustify(LEFT_TEXT, TOP_TEXT);
+    settextjustify(leftText, topText);
     settextjustify(3, 0);
-    EXPECT_EQ(graphresult(), grError);
+    EXPECT_EQ(graphresult(), errorGeneral);
 }
 
 TEST_F(Text, EveryPrintableCharacterButSpaceHasInk)

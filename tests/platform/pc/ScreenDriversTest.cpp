@@ -51,7 +51,7 @@ TEST_F(MachineTest, UnofferedModesAreRefused)
     EXPECT_EQ(error, -10);
     EXPECT_FALSE(egaVgaDriver().open(3, nullptr, error));
     EXPECT_EQ(error, -10);
-    EXPECT_STREQ(egaVgaDriver().modeName(2), "VGAHI");
+    EXPECT_STREQ(egaVgaDriver().modeName(2), "640x480 16 colours");
     EXPECT_EQ(herculesDriver().maxMode(), 0);
 }
 

@@ -145,7 +145,7 @@ TEST_F(PrinterExtension, PortCodeWithoutPortGivesPortError)
 TEST_F(PrinterExtension, PageIsBlankAfterPrinting)
 {
     ASSERT_EQ(open(ljDriverImage(), landLo | portFile), 0);
-    gfx::setfillstyle(gfx::SOLID_FILL, 1);
+    gfx::setfillstyle(gfx::solidFill, 1);
     gfx::bar(10, 10, 40, 40);
     EXPECT_EQ(gfx::getpixel(20, 20), 1);
     gfx::cleardevice();
@@ -215,7 +215,7 @@ TEST_F(PrinterExtension, ModesTheDriverLacksAreRefused)
     };
     for (const ModeCase& c : {ModeCase{psDriverImage, landLo}, ModeCase{psDriverImage, landHi}, ModeCase{fxDriverImage, landGR},
                               ModeCase{lqDriverImage, 0}, ModeCase{ljDriverImage, 2}, ModeCase{ljDriverImage, 6}}) {
-        EXPECT_EQ(open(c.image(), c.mode | portFile), gfx::grInvalidMode) << c.image().name() << " mode " << c.mode;
+        EXPECT_EQ(open(c.image(), c.mode | portFile), gfx::errorInvalidMode) << c.image().name() << " mode " << c.mode;
     }
 }
 
