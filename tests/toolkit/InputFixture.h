@@ -31,7 +31,7 @@ public:
         queued.clear();
     }
     bool scripted() const override { return true; }
-    void idle() override {}
+    void idle(int) override {}
     void present(const pc::VideoMemory&, const pc::Palette&) override {}
     void tone(unsigned hertz) override { tones.push_back(hertz); }
 };

@@ -5,6 +5,6 @@
 
 namespace host {
 
-void HeadlessHost::idle() { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+void HeadlessHost::idle(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
 } // namespace host

@@ -8,7 +8,7 @@ namespace host {
 class HeadlessHost final : public pc::Host {
 public:
     void pollEvents(std::vector<pc::HostEvent>&) override {}
-    void idle() override;
+    void idle(int milliseconds) override;
     void present(const pc::VideoMemory&, const pc::Palette&) override {}
 };
 

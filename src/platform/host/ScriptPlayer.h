@@ -16,7 +16,7 @@ public:
 
     void pollEvents(std::vector<pc::HostEvent>& out) override;
     bool scripted() const override { return true; }
-    void idle() override {}
+    void idle(int) override {}
     void present(const pc::VideoMemory& memory, const pc::Palette& palette) override;
     void warpPointer(int x, int y) override { display_->warpPointer(x, y); }
     void tone(unsigned hertz) override { display_->tone(hertz); }

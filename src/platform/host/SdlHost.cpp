@@ -28,7 +28,8 @@ struct SdlHost::Impl {
     double phase = 0;
 
     // What the window shows now, to present only when the screen changed.
-    std::vector<uint8_t> shownIndices;
+    pc::VideoMemory::Planes shownPlanes;
+    pc::VideoMode shownMode;
     std::vector<pc::Rgb> shownColours;
     int shownWidth = 0, shownHeight = 0;
     bool exposed = true;
@@ -174,7 +175,7 @@ void SdlHost::pollEvents(std::vector<pc::HostEvent>& out)
     }
 }
 
-void SdlHost::idle() { SDL_WaitEventTimeout(nullptr, 1); }
+void SdlHost::idle(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
 
 void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
 {
@@ -182,11 +183,12 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     const Uint32 now = SDL_GetTicks();
     if (!s.exposed && now - s.lastPresent < framePeriodMs) return;
     if (!memory.mode().graphics()) return;
-    std::vector<uint8_t> indices = memory.indices();
     std::vector<pc::Rgb> colours = displayColours(memory, palette);
     s.lastPresent = now;
-    if (!s.exposed && indices == s.shownIndices && colours == s.shownColours) return;
+    if (!s.exposed && memory.mode() == s.shownMode && memory.planes() == s.shownPlanes && colours == s.shownColours)
+        return;
     s.exposed = false;
+    const std::vector<uint8_t> indices = memory.indices();
 
     const int w = memory.width(), h = memory.height();
     if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
@@ -212,7 +214,8 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     const SDL_Rect dest = s.picture();
     SDL_RenderCopy(s.renderer, s.texture, nullptr, &dest);
     SDL_RenderPresent(s.renderer);
-    s.shownIndices = std::move(indices);
+    s.shownPlanes = memory.planes();
+    s.shownMode = memory.mode();
     s.shownColours = std::move(colours);
     s.shownWidth = w;
     s.shownHeight = h;

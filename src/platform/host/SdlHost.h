@@ -16,7 +16,7 @@ public:
     ~SdlHost() override;
 
     void pollEvents(std::vector<pc::HostEvent>& out) override;
-    void idle() override;
+    void idle(int milliseconds) override;
     void present(const pc::VideoMemory& memory, const pc::Palette& palette) override;
     void warpPointer(int x, int y) override;
     void tone(unsigned hertz) override;

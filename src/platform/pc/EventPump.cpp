@@ -62,7 +62,12 @@ void EventPump::poll(Host& host)
     for (const HostEvent& event : events) deliver(event);
     Machine& m = machine();
     host.present(m.video(), m.palette());
-    if (events.empty() && !host.scripted()) host.idle();
+    if (!events.empty()) {
+        quietPolls_ = 0;
+    } else if (!host.scripted()) {
+        if (quietPolls_ < quietAfterPolls) ++quietPolls_;
+        host.idle(quietPolls_ < quietAfterPolls ? activeWaitMs : quietWaitMs);
+    }
 }
 
 void pollInput()

@@ -20,9 +20,17 @@ public:
     void deliver(const HostEvent& event);
     unsigned long polls() const { return polls_; }
 
+    // How long an idle poll waits for host input: about a millisecond while the user is at work,
+    // longer once nothing has come for a while. A host event ends the wait at once either way, so
+    // only the cost of waiting changes, not how fast input is answered.
+    static constexpr int activeWaitMs = 1;
+    static constexpr int quietWaitMs = 16;  // one frame of the window
+    static constexpr unsigned quietAfterPolls = 250;  // about a quarter of a second of 1 ms waits
+
 private:
     bool running_ = false;
     unsigned long polls_ = 0;
+    unsigned quietPolls_ = 0;  // idle polls since the last host event
 };
 
 // One input poll of the machine. The toolkit calls it at the start of every read of the pointer

@@ -19,8 +19,9 @@ public:
     virtual void pollEvents(std::vector<HostEvent>& out) = 0;
     // True when input comes from a script: the pump then never sleeps.
     virtual bool scripted() const { return false; }
-    // Nothing was pending: wait about a millisecond (or until a host event arrives).
-    virtual void idle() = 0;
+    // Nothing was pending: wait `milliseconds` at most; a host that can should end the wait as
+    // soon as a host event arrives.
+    virtual void idle(int milliseconds) = 0;
     // Shows the screen; a host may skip frames (rate limit, unchanged picture).
     virtual void present(const VideoMemory& memory, const Palette& palette) = 0;
     // The program set the pointer position (screen pixels): the host pointer follows.

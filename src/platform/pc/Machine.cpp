@@ -12,7 +12,7 @@ namespace {
 class DetachedHost final : public Host {
 public:
     void pollEvents(std::vector<HostEvent>&) override {}
-    void idle() override { std::this_thread::sleep_for(std::chrono::milliseconds(1)); }
+    void idle(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
     void present(const VideoMemory&, const Palette&) override {}
 };
 

@@ -54,9 +54,14 @@ public:
 
     void clear();
 
+    // The raw bit planes, so that a display can tell cheaply whether the screen changed since it
+    // last showed it (a compare of the planes costs far less than converting them to indices).
+    using Planes = std::array<std::vector<uint8_t>, 4>;
+    const Planes& planes() const { return planes_; }
+
 private:
     VideoMode mode_;
-    std::array<std::vector<uint8_t>, 4> planes_;
+    Planes planes_;
 };
 
 } // namespace pc

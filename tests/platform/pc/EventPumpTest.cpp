@@ -25,6 +25,18 @@ TEST_F(MachineTest, EveryPollPresentsAndIdlesOnlyWhenNothingHappened)
     EXPECT_EQ(machine().pump().polls(), 4u) << "a read of the BIOS buffer is an input poll";
 }
 
+TEST_F(MachineTest, IdleWaitsGrowOnlyAfterAQuietSpell)
+{
+    pollInput();
+    EXPECT_EQ(host->lastWaitMs, EventPump::activeWaitMs);
+    for (unsigned i = 0; i < EventPump::quietAfterPolls; ++i) pollInput();
+    EXPECT_EQ(host->lastWaitMs, EventPump::quietWaitMs);
+    host->queued = {HostEvent::key(0x1E)};
+    pollInput();  // input: back to short waits at once
+    pollInput();
+    EXPECT_EQ(host->lastWaitMs, EventPump::activeWaitMs);
+}
+
 int nestedPolls = 0;
 void pollingKeyboard()
 {

@@ -14,6 +14,7 @@ class ScriptedTestHost final : public Host {
 public:
     std::vector<HostEvent> queued;
     int presents = 0, idles = 0;
+    int lastWaitMs = 0;
     std::vector<std::pair<int, int>> warps;
     bool isScripted = false;
 
@@ -23,7 +24,11 @@ public:
         queued.clear();
     }
     bool scripted() const override { return isScripted; }
-    void idle() override { ++idles; }
+    void idle(int milliseconds) override
+    {
+        ++idles;
+        lastWaitMs = milliseconds;
+    }
     void present(const VideoMemory&, const Palette&) override { ++presents; }
     void warpPointer(int x, int y) override { warps.emplace_back(x, y); }
 };
