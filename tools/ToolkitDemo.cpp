@@ -1,26 +1,27 @@
 // Shows what the toolkit's graphics layer draws: a half-tone desktop, the four fonts and the ten
-// icons, on whatever screen CARVIX_ADAPTER fits. Runs until Ctrl-Break (or the end of an input
-// script) and leaves through the toolkit's exit routine with "BYE...".
+// icons, on whatever screen CARVIX_ADAPTER fits, with the toolkit's own pointer, which the mouse
+// or the cursor keys move. Runs until Ctrl-Break (or the end of an input script) and leaves
+// through the toolkit's exit routine with "BYE...".
 #include "platform/graphics/Graphics.h"
 #include "platform/host/HostSetup.h"
 #include "platform/pc/EventPump.h"
 #include "platform/pc/Machine.h"
-#include "platform/pc/Vectors.h"
+#include "toolkit/BreakHandling.h"
+#include "toolkit/Cursor.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/GraphicsStart.h"
 #include "toolkit/Icon.h"
 #include "toolkit/Icons.h"
+#include "toolkit/Input.h"
+#include "toolkit/StartInput.h"
 #include "toolkit/Text.h"
 #include "toolkit/XorFrame.h"
 
 using namespace toolkit;
 
 namespace {
-
-bool breakSeen = false;
-void onBreak() { breakSeen = true; }
 
 void drawDesktop()
 {
@@ -52,12 +53,11 @@ void fontSample(int x, int y, const uint8_t* font, const char* name)
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     host::startHost();
+    commandLine = {argc, argv};
     startGraphics();
-    pc::setvect(pc::vector::ctrlBreak, &onBreak);
-    pc::setvect(pc::vector::ctrlC, &onBreak);
 
     const uint8_t* screenFont = currentFont;
     drawDesktop();
@@ -95,6 +95,13 @@ int main()
     xorFrame(x, iconTop, x + 40, iconTop + 30, 15);
     xorCorners(x + 50, iconTop, x + 90, iconTop + 30, 15);
 
-    while (!breakSeen) pc::pollInput();
-    fatalExit("BYE...");
+    startInput();
+    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    inputState.breakAction = endWithBye;
+    showCursor();
+    for (;;) {
+        int16_t x, y;
+        readPointer(x, y);
+        pollBreak();
+    }
 }

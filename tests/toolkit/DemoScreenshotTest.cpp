@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -42,11 +43,14 @@ struct DemoRun {
 
 DemoRun runDemo(const std::string& adapter, const std::string& script)
 {
-    const std::string dir = ::testing::TempDir();
+    // Each run has a script file of its own, so that tests running side by side never share one.
+    static int runs = 0;
+    const std::string scriptPath = ::testing::TempDir() + "demo_script_" + std::to_string(getpid()) + "_"
+        + std::to_string(++runs) + ".txt";
     std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=" + adapter;
     if (!script.empty()) {
-        std::ofstream(dir + "demo_script.txt") << script;
-        command += " CARVIX_SCRIPT=" + dir + "demo_script.txt";
+        std::ofstream(scriptPath) << script;
+        command += " CARVIX_SCRIPT=" + scriptPath;
     }
     command += std::string(" ") + CARVIX_BINARY_DIR + "/tools/toolkit_demo";
     DemoRun run;
@@ -57,6 +61,7 @@ DemoRun runDemo(const std::string& adapter, const std::string& script)
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::remove(scriptPath.c_str());
     return run;
 }
 
@@ -91,6 +96,31 @@ TEST(DemoScreenshotTest, ShowsTheDesktopAndTheOkButton)
             found += same;
         }
     EXPECT_EQ(found, 1);
+}
+
+// The pointer's hot spot, the top-left pixel of the arrow, in the pointer colour 15 where the
+// desktop has only colours 0 and 1.
+bool pointerAt(const Shot& shot, int x, int y)
+{
+    return shot.at(x, y) == 15 || shot.at(x + 1, y + 1) == 15;
+}
+
+TEST(DemoScreenshotTest, MouseAndCursorKeysMoveThePointer)
+{
+    const std::string first = ::testing::TempDir() + "demo_pointer1.png";
+    const std::string second = ::testing::TempDir() + "demo_pointer2.png";
+    const DemoRun run = runDemo("vga", "move 300 400\nwait 2\nshot " + first + "\nkey RIGHT\nkey DOWN\nwait 2\nshot " + second + "\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "BYE...\n");
+    Shot before, after;
+    ASSERT_TRUE(readShot(first, before));
+    ASSERT_TRUE(readShot(second, after));
+    EXPECT_TRUE(pointerAt(before, 300, 400));
+    // The cursor keys step the pointer 12 pixels across and 8 down.
+    EXPECT_FALSE(pointerAt(after, 300, 400));
+    EXPECT_TRUE(pointerAt(after, 312, 408));
+    // Where the pointer was, the half-tone desktop is back.
+    EXPECT_EQ(after.at(300, 400) + after.at(301, 400), 1);
 }
 
 TEST(DemoScreenshotTest, TwoColourScreensShowTheirSize)
