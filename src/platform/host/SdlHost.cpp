@@ -24,6 +24,7 @@ struct SdlHost::Impl {
     SDL_Texture* texture = nullptr;
     int textureWidth = 0, textureHeight = 0;
     SDL_AudioDeviceID audio = 0;
+    bool audioTried = false;  // the speaker opens the audio device at its first tone
     std::atomic<unsigned> toneHertz{0};
     double phase = 0;
 
@@ -80,6 +81,24 @@ struct SdlHost::Impl {
         return true;
     }
 
+    // Opens the audio device for the speaker. Done at the first tone rather than at start-up, so
+    // that a program that never beeps neither pays for a running audio stream nor hears from a
+    // host without sound.
+    void openAudio()
+    {
+        audioTried = true;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        SDL_AudioSpec want{}, have{};
+        want.freq = sampleRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = &Impl::audioCallback;
+        want.userdata = this;
+        audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (audio) SDL_PauseAudioDevice(audio, 0);
+    }
+
     static void audioCallback(void* user, Uint8* stream, int len)
     {
         auto* self = static_cast<Impl*>(user);
@@ -119,17 +138,6 @@ std::unique_ptr<SdlHost> SdlHost::open(int scale, std::string& error)
         return nullptr;
     }
     SDL_ShowCursor(SDL_DISABLE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{}, have{};
-        want.freq = sampleRate;
-        want.format = AUDIO_S16SYS;
-        want.channels = 1;
-        want.samples = 512;
-        want.callback = &Impl::audioCallback;
-        want.userdata = impl.get();
-        impl->audio = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
-        if (impl->audio) SDL_PauseAudioDevice(impl->audio, 0);
-    }
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(impl)));
 }
 
@@ -238,6 +246,10 @@ void SdlHost::warpPointer(int x, int y)
     SDL_WarpMouseInWindow(s.window, ox, oy);
 }
 
-void SdlHost::tone(unsigned hertz) { impl_->toneHertz.store(hertz); }
+void SdlHost::tone(unsigned hertz)
+{
+    if (hertz != 0 && !impl_->audioTried) impl_->openAudio();
+    impl_->toneHertz.store(hertz);
+}
 
 } // namespace host

@@ -7,7 +7,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <string>
 
 namespace host {
 namespace {
@@ -94,6 +96,30 @@ TEST_F(SdlWindow, MouseEventsArriveInScreenPixelsAndClosingIsABreak)
     const std::vector<HostEvent> expected = {HostEvent::move(320, 120), HostEvent::move(320, 120),
                                              HostEvent::mouseButtons(2), HostEvent::breakRequest()};
     EXPECT_EQ(events(), expected);
+}
+
+// Real X input, sent by xdotool through the X server's test extension as a user's mouse and
+// keyboard would send it, reaches the program as PC events.
+TEST_F(SdlWindow, HostMouseAndKeysReachTheProgram)
+{
+    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "needs xdotool";
+    // The X window of the SDL window: found by its title.
+    const std::string target = "$(xdotool search --sync --name '^Carvix$' | head -1)";
+    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + target + " mousemove --window " + target
+                           + " 320 120 sleep 0.1 click 1 key a").c_str()),
+              0);
+    // Gather what arrives within a few seconds.
+    std::vector<HostEvent> got;
+    for (int i = 0; i < 300 && got.size() < 6; ++i) {
+        window->pollEvents(got);
+        SDL_Delay(10);
+    }
+    auto has = [&](const HostEvent& e) { return std::find(got.begin(), got.end(), e) != got.end(); };
+    EXPECT_TRUE(has(HostEvent::move(320, 120))) << "the pointer at window pixel (320, 120) of a scale-1 window";
+    EXPECT_TRUE(has(HostEvent::mouseButtons(1)));
+    EXPECT_TRUE(has(HostEvent::mouseButtons(0)));
+    EXPECT_TRUE(has(HostEvent::key(0x1E))) << "the A key's make code";
+    EXPECT_TRUE(has(HostEvent::key(0x9E))) << "and its break code";
 }
 
 } // namespace
