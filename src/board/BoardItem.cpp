@@ -1,5 +1,6 @@
 #include "board/BoardItem.h"
 
+#include "board/ItemList.h"
 #include "board/Layers.h"
 #include "board/TextStream.h"
 
@@ -32,6 +33,13 @@ void BoardItem::setLayer(int16_t n)
 {
     layer = n;
     colour = colourOfLayer(n);
+}
+
+void BoardItem::placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy)
+{
+    BoardItem* added = boardList.add(std::move(copy));
+    added->moveBy(dx, dy);
+    added->draw();
 }
 
 void BoardItem::markGrid() {}

@@ -3,8 +3,11 @@
 // which the rest of the system draws, moves, copies, turns, selects and saves items without
 // knowing their kind. The order of the virtual operations is fixed (slots 0 to 17).
 #include "board/BoardPoint.h"
+#include "board/Layers.h"
 
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 class FigureSink;
 class TextStream;
@@ -43,7 +46,25 @@ public:
 
     // True when the item is a complex, whose members the renderers walk themselves.
     virtual bool isComplex() const { return false; }
+
+protected:
+    // The end of every copy: the copy goes to the front of the board list (whichever list the
+    // original is in), moves by (dx, dy) and is drawn.
+    static void placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy);
 };
+
+// Constructs an item as though `layer` were the current layer, as copies are made: a copy lies on
+// the layer of its original whatever the current layer is. The current layer is put back.
+template <class Item, class... Args>
+std::unique_ptr<Item> makeOnLayer(int16_t layer, Args&&... args)
+{
+    struct Restore {
+        int16_t saved = currentLayer;
+        ~Restore() { currentLayer = saved; }
+    } restore;
+    currentLayer = layer;
+    return std::make_unique<Item>(std::forward<Args>(args)...);
+}
 
 // The turn of the block-rotate command: (x, y) becomes (-y - p, x - q).
 inline BoardPoint rotatedQuarter(BoardPoint point, int16_t p, int16_t q)

@@ -22,13 +22,7 @@ void PinItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y 
 
 void PinItem::copyBy(int16_t dx, int16_t dy)
 {
-    int16_t saved = currentLayer;
-    currentLayer = layer;
-    auto copy = std::make_unique<PinItem>(x, y, PinSize{outerX, outerY, inner}, inner);
-    currentLayer = saved;
-    BoardItem* added = boardList.add(std::move(copy));
-    added->moveBy(dx, dy);
-    added->draw();
+    placeCopy(makeOnLayer<PinItem>(layer, x, y, PinSize{outerX, outerY, inner}), dx, dy);
 }
 
 void PinItem::write(TextStream& out) const

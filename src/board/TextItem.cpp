@@ -29,16 +29,12 @@ void TextItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y
 
 void TextItem::copyBy(int16_t dx, int16_t dy)
 {
-    int16_t savedLayer = currentLayer;
-    int16_t savedAngle = currentTextAngle;
-    currentLayer = layer;
+    // The copy takes this text's angle as well as its layer, whatever the current settings.
+    const int16_t savedAngle = currentTextAngle;
     currentTextAngle = angle;
-    auto copy = std::make_unique<TextItem>(x, y, text(), size);
-    currentLayer = savedLayer;
+    auto copy = makeOnLayer<TextItem>(layer, x, y, text(), size);
     currentTextAngle = savedAngle;
-    BoardItem* added = boardList.add(std::move(copy));
-    added->moveBy(dx, dy);
-    added->draw();
+    placeCopy(std::move(copy), dx, dy);
 }
 
 void TextItem::write(TextStream& out) const

@@ -29,14 +29,9 @@ void TraceItem::moveBy(int16_t dx, int16_t dy)
 
 void TraceItem::copyBy(int16_t dx, int16_t dy)
 {
-    int16_t saved = currentLayer;
-    currentLayer = layer;
-    auto copy = std::make_unique<TraceItem>(x1, y1, x2, y2);
-    currentLayer = saved;
+    auto copy = makeOnLayer<TraceItem>(layer, x1, y1, x2, y2);
     copy->setWidth(width);
-    BoardItem* added = boardList.add(std::move(copy));
-    added->moveBy(dx, dy);
-    added->draw();
+    placeCopy(std::move(copy), dx, dy);
 }
 
 void TraceItem::write(TextStream& out) const

@@ -25,13 +25,7 @@ void VectorItem::moveBy(int16_t dx, int16_t dy)
 
 void VectorItem::copyBy(int16_t dx, int16_t dy)
 {
-    int16_t saved = currentLayer;
-    currentLayer = layer;
-    auto copy = std::make_unique<VectorItem>(x1, y1, x2, y2);
-    currentLayer = saved;
-    BoardItem* added = boardList.add(std::move(copy));
-    added->moveBy(dx, dy);
-    added->draw();
+    placeCopy(makeOnLayer<VectorItem>(layer, x1, y1, x2, y2), dx, dy);
 }
 
 void VectorItem::write(TextStream& out) const
