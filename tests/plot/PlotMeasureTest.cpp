@@ -184,6 +184,20 @@ TEST(PlotMeasure, WidthAndRadiusScalesActOnTheirOwnFigures)
     EXPECT_EQ(pinT, pin1);
 }
 
+TEST(PlotMeasure, ConicsPlotAsCirclesOfTheirRadius)
+{
+    const Device& laser = devices[8];
+    int xdpi = 0;
+    const Ink circle = plotInk(laser, "conic { LEVEL 2 position 3000 3000 500 } QUIT\n", {}, xdpi);
+    // An outline one dot wide: a digital circle of radius r has about 4 x sqrt(2) x r dots.
+    const double dots = 4 * std::sqrt(2.0) * (500.0 * xdpi / 1000);
+    EXPECT_NEAR(circle.count, dots, dots * 0.05);
+    EXPECT_NEAR(circle.lengthX(), 2 * 500.0 * xdpi / 1000, 1);    // across: the diameter
+    // On a layer that is not plotted, nothing; the radius scale is for pins only.
+    EXPECT_EQ(plotInk(laser, "conic { LEVEL 2 position 3000 3000 500 } QUIT\n", {"-L01"}, xdpi).count, 0);
+    EXPECT_EQ(plotInk(laser, "conic { LEVEL 2 position 3000 3000 500 } QUIT\n", {"-R3"}, xdpi).count, circle.count);
+}
+
 TEST(PlotMeasure, PinReadBeforeACrossingTraceShowsItsHole)
 {
     const Device& laser = devices[8];
