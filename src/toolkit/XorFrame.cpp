@@ -2,6 +2,8 @@
 
 #include "toolkit/Globals.h"
 
+#include <utility>
+
 namespace toolkit {
 
 namespace {
@@ -30,10 +32,19 @@ void innerVertical(int x, int yTop, int yBottom, int colour)
     if (yBottom - yTop >= 2) line(x, yTop + 1, x, yBottom - 1, colour);
 }
 
+// The same rectangle with x1 <= x2 and y1 <= y2: a rectangle chosen by dragging may be given
+// from any corner, and both figures are the same pixels whichever corner comes first.
+void order(int& x1, int& y1, int& x2, int& y2)
+{
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+}
+
 } // namespace
 
 void xorFrame(int x1, int y1, int x2, int y2, int colour)
 {
+    order(x1, y1, x2, y2);
     XorScope scope;
     line(x1, y1, x2, y1, colour);
     if (y2 != y1) line(x1, y2, x2, y2, colour);
@@ -43,6 +54,7 @@ void xorFrame(int x1, int y1, int x2, int y2, int colour)
 
 void xorCorners(int x1, int y1, int x2, int y2, int colour)
 {
+    order(x1, y1, x2, y2);
     XorScope scope;
     const int qx = (x2 - x1) / 4;
     const int qy = (y2 - y1) / 4;

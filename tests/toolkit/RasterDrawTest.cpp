@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <vector>
 
 namespace toolkit::testing {
@@ -137,6 +138,33 @@ TEST(RasterDrawTest, XorCornersMarksOnlyTheOuterQuarters)
     EXPECT_EQ(rasterOps.getPixel(100, 106), 0);
     EXPECT_EQ(rasterOps.getPixel(140, 115), 15);
     EXPECT_EQ(rasterOps.getPixel(120, 100), 0);
+}
+
+TEST(RasterDrawTest, OutlinesGivenFromAnyCornerAreTheSameFigure)
+{
+    // A rectangle chosen by dragging may come from any of its corners.
+    using Outline = void (*)(int, int, int, int, int);
+    for (Outline outline : {&xorFrame, &xorCorners}) {
+        RasterScreen screen(Driver::planar);
+        outline(100, 100, 140, 120, 15);
+        std::vector<int> expected;
+        for (int y = 98; y <= 122; ++y) {
+            const std::vector<int> row = rowPixels(98, y, 45);
+            expected.insert(expected.end(), row.begin(), row.end());
+        }
+        outline(100, 100, 140, 120, 15);
+        for (auto [x1, y1, x2, y2] : {std::tuple{140, 120, 100, 100}, {140, 100, 100, 120},
+                                      {100, 120, 140, 100}}) {
+            outline(x1, y1, x2, y2, 15);
+            std::vector<int> drawn;
+            for (int y = 98; y <= 122; ++y) {
+                const std::vector<int> row = rowPixels(98, y, 45);
+                drawn.insert(drawn.end(), row.begin(), row.end());
+            }
+            EXPECT_EQ(drawn, expected) << x1 << "," << y1 << " " << x2 << "," << y2;
+            outline(x1, y1, x2, y2, 15);
+        }
+    }
 }
 
 TEST(RasterDrawTest, GlyphsPaintSetBitsAndTheAlternateRowFlagShiftsEverySecondRow)
