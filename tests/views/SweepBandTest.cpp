@@ -117,3 +117,22 @@ TEST_F(SweepBand, ExclusiveOrBandsCancelWhenDrawnTwice)
     gfx::setwritemode(gfx::copyPut);
     EXPECT_EQ(dev->pixels(), before);
 }
+
+TEST_F(SweepBand, WideBandsAreWholeBeyondSixteenBitProducts)
+{
+    // Half-axes of well over a thousand dots (a wide trace on a fine page): the ellipse's decision
+    // values no longer fit 32 bits, yet a long horizontal band still covers every row within b of
+    // its centre line and leaves the rows beyond it alone.
+    const struct {
+        int a, b;
+    } cases[] = {{1400, 1400}, {3000, 200}, {200, 3000}, {20000, 20000}};
+    for (const auto& c : cases) {
+        gfx::clearviewport();
+        const int y = c.b < 240 ? 240 : -c.b + 200;  // rows 0 to 200 inside the band
+        band(-30000, y, 30000, y, c.a, c.b);
+        for (int row = 0; row < 480; ++row) {
+            const bool inside = std::abs(row - y) <= c.b;
+            for (int x : {0, 319, 639}) ASSERT_EQ(px(x, row), inside ? 15 : 0) << c.a << "," << c.b << " " << x << "," << row;
+        }
+    }
+}
