@@ -6,6 +6,7 @@
 #include "plot/BoardLoad.h"
 #include "plot/BoardPlot.h"
 #include "plot/OptionReader.h"
+#include "plot/OptionValues.h"
 #include "plot/PlotView.h"
 #include "plot/PrinterChoice.h"
 
@@ -68,18 +69,6 @@ void closePrinter()
     std::exit(1);
 }
 
-int16_t low16(long value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
-
-uint16_t layerMaskOf(const char* digits)
-{
-    // Each character c sets bit c - '0'; the digits 0 to 7 select the plotted layers. Characters
-    // outside '0' to '9' select nothing.
-    uint16_t mask = 0;
-    for (const char* c = digits; *c; ++c)
-        if (*c >= '0' && *c <= '9') mask = static_cast<uint16_t>(mask | (1u << (*c - '0')));
-    return mask;
-}
-
 // Reads the options; a bad device, resolution or port ends the run at once.
 PlotSettings readOptions(int argc, char** argv)
 {
@@ -113,15 +102,15 @@ PlotSettings readOptions(int argc, char** argv)
                 std::exit(1);
             }
             break;
-        case 'X': settings.originX = low16(std::strtol(value, nullptr, 10)); break;
-        case 'Y': settings.originY = low16(std::strtol(value, nullptr, 10)); break;
+        case 'X': settings.originX = originValue(value); break;
+        case 'Y': settings.originY = originValue(value); break;
         case 'S':
             settings.scale = std::strtof(value, nullptr);
             settings.scaleText = value;
             break;
         case 'R': settings.radiusScale = std::strtof(value, nullptr); break;
         case 'T': settings.widthScale = std::strtof(value, nullptr); break;
-        case 'L': settings.layerMask = layerMaskOf(value); break;
+        case 'L': settings.layerMask = layerMaskValue(value); break;
         }
     }
     return settings;
