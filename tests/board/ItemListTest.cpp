@@ -1,5 +1,6 @@
 #include "BoardFixture.h"
 
+#include "board/ComplexItem.h"
 #include "board/ConicItem.h"
 #include "board/VectorItem.h"
 
@@ -79,6 +80,21 @@ TEST_F(ItemListTest, EnclosureNeedsBothCornersAndAVisibleLayer)
     std::vector<BoardItem*> left;
     for (ItemNode* node = list.head(); node; node = node->next.get()) left.push_back(node->item.get());
     EXPECT_EQ(left, (std::vector<BoardItem*>{hidden, half}));
+}
+
+TEST_F(ItemListTest, AComplexIsEnclosedByItsOwnLayerNotItsMembers)
+{
+    visibleLayers = static_cast<uint16_t>(~(1u << 2));  // layer 2 hidden
+    const struct { int16_t groupLayer, memberLayer; bool enclosed; } cases[] = {
+        {4, 2, true},   // visible complex, hidden members
+        {2, 4, false},  // hidden complex, visible members
+    };
+    for (const auto& c : cases) {
+        ComplexItem group(0, 0);
+        group.setLayer(c.groupLayer);
+        group.addMember(std::make_unique<VectorItem>(10, 10, 20, 20))->setLayer(c.memberLayer);
+        EXPECT_EQ(ItemList::encloses(group, 0, 0, 100, 100), c.enclosed) << "complex on layer " << c.groupLayer;
+    }
 }
 
 TEST_F(ItemListTest, CopyInMakesOneCopyPerEnclosedItem)
