@@ -1,7 +1,9 @@
 #include "plot/OptionValues.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
+#include <string>
 
 int16_t originValue(const char* text)
 {
@@ -9,6 +11,32 @@ int16_t originValue(const char* text)
     // at the end of its range, as reading it into one would.
     const long long value = std::clamp<long long>(std::strtoll(text, nullptr, 10), INT32_MIN, INT32_MAX);
     return static_cast<int16_t>(static_cast<uint16_t>(value));
+}
+
+float scaleValue(const char* text)
+{
+    auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    const char* p = text;
+    while (std::isspace(static_cast<unsigned char>(*p))) ++p;
+    const char* start = p;
+    if (*p == '+' || *p == '-') ++p;
+    bool digits = false;
+    while (digit(*p)) ++p, digits = true;
+    if (*p == '.') {
+        ++p;
+        while (digit(*p)) ++p, digits = true;
+    }
+    if (!digits) return 0.0f;
+    if (*p == 'e' || *p == 'E') {
+        const char* exponent = p + 1;
+        if (*exponent == '+' || *exponent == '-') ++exponent;
+        if (digit(*exponent)) {
+            while (digit(*exponent)) ++exponent;
+            p = exponent;
+        }
+    }
+    // Only the decimal number itself is handed to the library's reader.
+    return static_cast<float>(std::strtod(std::string(start, p).c_str(), nullptr));
 }
 
 uint16_t layerMaskValue(const char* digits)

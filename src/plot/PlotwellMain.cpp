@@ -105,11 +105,11 @@ PlotSettings readOptions(int argc, char** argv)
         case 'X': settings.originX = originValue(value); break;
         case 'Y': settings.originY = originValue(value); break;
         case 'S':
-            settings.scale = std::strtof(value, nullptr);
+            settings.scale = scaleValue(value);
             settings.scaleText = value;
             break;
-        case 'R': settings.radiusScale = std::strtof(value, nullptr); break;
-        case 'T': settings.widthScale = std::strtof(value, nullptr); break;
+        case 'R': settings.radiusScale = scaleValue(value); break;
+        case 'T': settings.widthScale = scaleValue(value); break;
         case 'L': settings.layerMask = layerMaskValue(value); break;
         }
     }

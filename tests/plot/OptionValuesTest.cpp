@@ -18,6 +18,21 @@ TEST(OptionValues, OriginKeepsTheLowSixteenBitsOfALong)
     for (const auto& c : cases) EXPECT_EQ(originValue(c.text), c.origin) << c.text;
 }
 
+TEST(OptionValues, ScalesAreDecimalRealNumbers)
+{
+    const struct {
+        const char* text;
+        float scale;
+    } cases[] = {
+        {"2", 2.0f}, {"0.5", 0.5f}, {" +1.25", 1.25f}, {".5", 0.5f}, {"3.", 3.0f}, {"-2", -2.0f},
+        {"1e2", 100.0f}, {"2.5E-1", 0.25f}, {"4e", 4.0f}, {"4e+", 4.0f}, {"7x", 7.0f},
+        // No decimal number: 0, as a scale that cannot be used, not a value read another way.
+        {"abc", 0.0f}, {"", 0.0f}, {".", 0.0f}, {"-", 0.0f}, {"inf", 0.0f}, {"nan", 0.0f},
+        {"0x10", 0.0f}, {"0X1p3", 0.0f},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scaleValue(c.text), c.scale) << c.text;
+}
+
 TEST(OptionValues, LayerDigitsSetTheirBits)
 {
     const struct {

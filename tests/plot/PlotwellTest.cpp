@@ -86,6 +86,8 @@ TEST_F(Plotwell, BadOptionValuesEndTheRun)
         {{"-Olj", "-Sabc", "b.pcb"}, "Invalid plotting scale: abc.\n\r"},
         {{"-Olj", "-S2000", "b.pcb"}, "Invalid plotting scale: 2000.\n\r"},
         {{"-Olj", "-S-1", "b.pcb"}, "Invalid plotting scale: -1.\n\r"},
+        {{"-Olj", "-S0x10", "b.pcb"}, "Invalid plotting scale: 0x10.\n\r"},  // decimal numbers only
+        {{"-Olj", "-Sinf", "b.pcb"}, "Invalid plotting scale: inf.\n\r"},
     };
     writeFile("b.pcb", oneVector);
     for (const auto& c : cases) {
