@@ -12,6 +12,10 @@
 #include <string>
 
 namespace host {
+
+// The X window behind an SDL window, or 0 (X11Window.cpp keeps the X headers away from the tests).
+unsigned long x11WindowOf(SDL_Window* window);
+
 namespace {
 
 using pc::HostEvent;
@@ -103,9 +107,11 @@ TEST_F(SdlWindow, MouseEventsArriveInScreenPixelsAndClosingIsABreak)
 TEST_F(SdlWindow, HostMouseAndKeysReachTheProgram)
 {
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "needs xdotool";
-    // The X window of the SDL window: found by its title.
-    const std::string target = "$(xdotool search --sync --name '^Carvix$' | head -1)";
-    ASSERT_EQ(std::system(("xdotool windowfocus --sync " + target + " mousemove --window " + target
+    // The X window behind the SDL window, named to xdotool by its id.
+    const unsigned long x11Window = x11WindowOf(SDL_GetWindowFromID(1));
+    ASSERT_NE(x11Window, 0ul) << SDL_GetError();
+    const std::string target = std::to_string(x11Window);
+    ASSERT_EQ(std::system(("timeout 10 xdotool windowfocus --sync " + target + " mousemove --window " + target
                            + " 320 120 sleep 0.1 click 1 key a").c_str()),
               0);
     // Gather what arrives within a few seconds.
