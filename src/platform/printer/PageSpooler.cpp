@@ -66,6 +66,16 @@ int16_t writeWorkFile(const std::string& job, const std::string& workFile)
     return written ? statusOk : failureStatus(Failure::writeWorkFile);
 }
 
+// A port stands for a host device or for a plain file, which is made when it is missing. A device
+// that is missing is never made: a plain file in the device directory would swallow the job while
+// the printer is reported ready.
+int openPort(const std::string& device)
+{
+    const bool deviceDirectory = device.rfind("/dev/", 0) == 0;
+    const int create = deviceDirectory ? 0 : O_CREAT;
+    return ::open(device.c_str(), O_WRONLY | O_APPEND | O_NOCTTY | create, 0666);
+}
+
 int16_t copyToPort(const std::string& workFile, int portCode)
 {
     File file(std::fopen(workFile.c_str(), "rb"));
@@ -73,7 +83,7 @@ int16_t copyToPort(const std::string& workFile, int portCode)
 
     const std::string device = hostPathForPort(portCode);
     if (device.empty()) return failureStatus(Failure::port, portTimeOut);
-    Descriptor port(::open(device.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOCTTY, 0666));
+    Descriptor port(openPort(device));
     if (port.get() < 0) return failureStatus(Failure::port, portTimeOut);
 
     char buffer[8192];

@@ -122,6 +122,20 @@ TEST_F(PrinterExtension, UnwritablePortGivesPortError)
     close();
 }
 
+TEST_F(PrinterExtension, MissingPrinterDeviceGivesPortErrorAndIsNotMade)
+{
+    // No printer on the host: the device is not there, and no plain file takes its place.
+    const std::string device = "/dev/carvix-test-no-printer";
+    ASSERT_FALSE(fs::exists(device));
+    setenv("PLOTWELL_LPT1", device.c_str(), 1);
+    ASSERT_EQ(open(ljDriverImage(), landLo | portLpt1), 0);
+    drawSomething();
+    gfx::cleardevice();
+    EXPECT_EQ(printerStatusMessage(printerStatus()), "I/O Port Error 0x01 (device not online?)");
+    close();
+    EXPECT_FALSE(fs::exists(device));
+}
+
 TEST_F(PrinterExtension, PortRefusingDataGivesPortError)
 {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
