@@ -48,9 +48,11 @@ TEST_P(RasterImageTest, GetImageWritesTheHeaderAndClearsBitsRightOfTheMask)
     EXPECT_EQ(plane0[3], 0x00);
 }
 
-TEST_P(RasterImageTest, PlanarImagesStorePlaneThreeFirst)
+// The plane order of saved images, which only the 16-colour screens have.
+class PlanarImageTest : public RasterImageTest {};
+
+TEST_P(PlanarImageTest, ImagesStorePlaneThreeFirst)
 {
-    if (!screen.planar()) GTEST_SKIP() << "one plane only";
     screen.video().clear();
     rasterOps.putPixel(0, 0, 8);  // plane 3 only
     const auto image = grab(0, 0, 7, 0);
@@ -163,6 +165,8 @@ TEST_P(RasterImageTest, CopyIntoImageAtEveryOffsetWritesOnlyTheRectangle)
 
 INSTANTIATE_TEST_SUITE_P(Drivers, RasterImageTest,
                          ::testing::Values(Driver::planar, Driver::hercules, Driver::cga),
+                         [](const auto& info) { return driverName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Drivers, PlanarImageTest, ::testing::Values(Driver::planar),
                          [](const auto& info) { return driverName(info.param); });
 
 } // namespace
