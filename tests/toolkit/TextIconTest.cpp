@@ -198,7 +198,7 @@ std::vector<int> rowPixelsOf(int x, int y, int count)
 TEST(IconTest, ColourByteZeroGoesBackToTheDefaultColour)
 {
     RasterScreen screen(Driver::planar);
-    const uint8_t icon[] = {11, 0,
+    const uint8_t icon[] = {9, 0,  // nine bytes of entries follow
                             1, 0x81, 5,         // (1,1) colour 5
                             2, 0x81, 0,         // (2,1) colour 0: the default
                             0x83, 2, 5};        // run (3..5, 2), still the default
