@@ -16,11 +16,7 @@ void breakInterrupt()
     if (!inputState.mousePresent) return;
     // The break may have reached DOS, which resets the mouse driver: set it up again.
     inputState.mousePresent = detectMouse();
-    pc::Registers regs;
-    regs.ax = 0x04;
-    regs.cx = uint16_t(inputState.x);
-    regs.dx = uint16_t(inputState.y);
-    pc::int33(regs);
+    setMouseDriverPosition(inputState.x, inputState.y);
     if (inputState.cursorShown) rasterOps.moveCursor(inputState.x, inputState.y);
 }
 

@@ -2,6 +2,7 @@
 
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
+#include "toolkit/MouseEvents.h"
 
 #include "platform/pc/MouseDriver.h"
 #include "platform/pc/Registers.h"
@@ -13,15 +14,6 @@ namespace {
 // The pointer never covers more than this box: 16 pixels at any bit offset within 3 bytes, and
 // room below.
 constexpr int pointerBox = 24;
-
-void setDriverPosition()
-{
-    pc::Registers regs;
-    regs.ax = 0x04;
-    regs.cx = uint16_t(inputState.x);
-    regs.dx = uint16_t(inputState.y);
-    pc::int33(regs);
-}
 
 bool pointerBoxOverlaps(int x1, int y1, int x2, int y2)
 {
@@ -101,7 +93,7 @@ void setPointerPosition(int x, int y)
     const bool took = takeCursorLock();
     inputState.x = int16_t(x);
     inputState.y = int16_t(y);
-    if (inputState.mousePresent) setDriverPosition();
+    if (inputState.mousePresent) setMouseDriverPosition(inputState.x, inputState.y);
     if (inputState.cursorShown) rasterOps.moveCursor(inputState.x, inputState.y);
     if (took) releaseCursorLock();
 }
@@ -122,7 +114,7 @@ void setPointerLimits(int xMin, int yMin, int xMax, int yMax)
     regs.cx = uint16_t(yMin);
     regs.dx = uint16_t(yMax);
     pc::int33(regs);
-    setDriverPosition();
+    setMouseDriverPosition(inputState.x, inputState.y);
 }
 
 void setCursorShape(const CursorShape& shape)

@@ -23,6 +23,15 @@ uint16_t callDriver(uint16_t function, uint16_t cx = 0, uint16_t dx = 0)
 }
 } // namespace
 
+void setMouseDriverPosition(int16_t x, int16_t y)
+{
+    pc::Registers regs;
+    regs.ax = 0x04;
+    regs.cx = uint16_t(x);
+    regs.dx = uint16_t(y);
+    pc::int33(regs);
+}
+
 uint8_t detectMouse()
 {
     // An empty interrupt 33h vector means no driver was loaded.

@@ -9,6 +9,9 @@ namespace toolkit {
 // mouseEventHandler for moves, presses and releases of both buttons. 1 when there is a mouse.
 uint8_t detectMouse();
 
+// Tells the mouse driver where the pointer is (function 4), so that its next report starts there.
+void setMouseDriverPosition(int16_t x, int16_t y);
+
 // The driver's event routine: events, button state and position of the latest report.
 void mouseEventHandler(uint16_t events, uint16_t buttons, int16_t x, int16_t y);
 

@@ -6,6 +6,7 @@
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/KeyCode.h"
+#include "toolkit/MouseEvents.h"
 
 #include "platform/pc/BiosData.h"
 #include "platform/pc/MouseDriver.h"
@@ -62,13 +63,7 @@ void stepPointer(uint8_t scanCode)
     default: break;
     }
     if (s.x != oldX || s.y != oldY) {
-        if (s.mousePresent) {
-            pc::Registers regs;
-            regs.ax = 0x04;
-            regs.cx = uint16_t(s.x);
-            regs.dx = uint16_t(s.y);
-            pc::int33(regs);
-        }
+        if (s.mousePresent) setMouseDriverPosition(s.x, s.y);
         if (s.cursorShown) rasterOps.moveCursor(s.x, s.y);
     }
     releaseCursorLock();

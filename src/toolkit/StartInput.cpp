@@ -57,13 +57,7 @@ void startInput()
     clearKeyRing();
     const bool mouseAllowed = scanCommandLine();
     inputState.mousePresent = mouseAllowed ? detectMouse() : 0;
-    if (inputState.mousePresent) {
-        pc::Registers regs;
-        regs.ax = 0x04;
-        regs.cx = uint16_t(inputState.x);
-        regs.dx = uint16_t(inputState.y);
-        pc::int33(regs);
-    }
+    if (inputState.mousePresent) setMouseDriverPosition(inputState.x, inputState.y);
 
     savedVectors.keyboard = pc::getvect(pc::vector::keyboard);
     savedVectors.ctrlBreak = pc::getvect(pc::vector::ctrlBreak);
