@@ -6,9 +6,11 @@
 // Everything is drawn with the graphics library in the colour and write mode in force.
 #include <cstdint>
 
-// Figures with half-widths up to this many dots (more than the largest page) are drawn by the
-// graphics library itself; larger ones go through the functions below.
-inline constexpr int64_t largeFigureDots = 4096;
+// Figures with half-widths up to this many dots (a third of the largest page and more, some
+// inches on every printer) are drawn by the graphics library itself; larger ones go through the
+// functions below. The library's swept band costs a line across the page for every dot of its
+// half-width, so the limit also bounds the time any one figure takes.
+inline constexpr int64_t largeFigureDots = 1024;
 
 struct DotBox {
     int64_t x1, y1, x2, y2;  // inclusive
