@@ -1,16 +1,18 @@
 #include "toolkit/panels/ImagePaging.h"
 
 #include "toolkit/FatalExit.h"
+#include "toolkit/memory/Memory.h"
+#include "toolkit/panels/PanelMemory.h"
 
 namespace toolkit {
 
 void pageOutImage(Panel* panel)
 {
-    if (panel->locked || panel->pinned || panel->pagedOut || panel->image == nullArena) return;
-    panel->vmHandle = storeImageBytes(arenaBytes(panel->image), panel->imageSize);
+    if (panel->locked || panel->pinned || panel->pagedOut || panel->image == nullAddress) return;
+    panel->vmHandle = storeImageBytes(arenaBytes(panel->image, panel->imageSize), panel->imageSize);
     giveImageBlock(panel->image, panel->imageSize);
     panel->pagedOut = 1;
-    panel->image = nullArena;
+    panel->image = nullAddress;
 }
 
 bool makeRoom(uint32_t size)
@@ -18,17 +20,17 @@ bool makeRoom(uint32_t size)
     Panel* lowest = panelStack;
     while (lowest && lowest->next) lowest = lowest->next;
     for (Panel* p = lowest; p; p = p->prev) {
-        if (largestImageRoom() >= size) return true;
+        if (largestImageBlock() >= size) return true;
         pageOutImage(p);
     }
-    return largestImageRoom() >= size;
+    return largestImageBlock() >= size;
 }
 
 void pageInImage(Panel* panel)
 {
     if (!panel->pagedOut) return;
     panel->image = takeImageBlock(panel->imageSize);
-    readStoredImage(arenaBytes(panel->image), panel->vmHandle);
+    readStoredImage(arenaBytes(panel->image, panel->imageSize), panel->vmHandle);
     freeStoredImage(panel->vmHandle);
     panel->pagedOut = 0;
     panel->vmHandle = 0;

@@ -11,10 +11,11 @@ void addKeyBinding(Panel* panel, void* data, uint16_t key, bool repeat, KeyHandl
     b->data = data;
     b->key = key;
     b->handler = handler;
-    KeyBinding** link = &keyBindings;
-    while (*link && (*link)->key > key) link = &(*link)->next;
-    b->next = *link;
-    *link = b;
+    KeyBinding* before = nullptr;
+    for (KeyBinding* k = keyBindings; k && k->key > key; k = k->next) before = k;
+    b->next = before ? before->next : keyBindings;
+    if (before) before->next = b;
+    else keyBindings = b;
     if (key != 0) addHotKey(key, repeat, nullptr);
 }
 
@@ -30,11 +31,12 @@ KeyBinding* findKeyBinding(Panel* panel, uint16_t key)
 
 void removeKeyBinding(Panel* panel, uint16_t key, KeyHandler handler)
 {
-    KeyBinding** link = panel ? &panel->keyBindings : &keyBindings;
-    for (; *link; link = &(*link)->next) {
-        KeyBinding* b = *link;
+    KeyBinding* before = nullptr;
+    for (KeyBinding* b = panel ? panel->keyBindings : keyBindings; b; before = b, b = b->next) {
         if (b->key != key && b->handler != handler) continue;
-        *link = b->next;
+        if (before) before->next = b->next;
+        else if (panel) panel->keyBindings = b->next;
+        else keyBindings = b->next;
         if (b->key != 0) removeHotKey(b->key);
         deleteRecord(b);
         return;

@@ -16,7 +16,7 @@ public:
     PanelImage(const PanelImage&) = delete;
     PanelImage& operator=(const PanelImage&) = delete;
 
-    uint8_t* bytes() const { return arenaBytes(panel_->image); }
+    uint8_t* bytes() const { return arenaBytes(panel_->image, panel_->imageSize); }
     uint32_t size() const { return panel_->imageSize; }
 
 private:
@@ -33,7 +33,7 @@ public:
     ScratchImage(const ScratchImage&) = delete;
     ScratchImage& operator=(const ScratchImage&) = delete;
 
-    uint8_t* bytes() const { return arenaBytes(block_); }
+    uint8_t* bytes() const { return arenaBytes(block_, size_); }
     uint32_t size() const { return size_; }
 
 private:

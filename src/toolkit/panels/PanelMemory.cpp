@@ -3,6 +3,8 @@
 #include "toolkit/FatalExit.h"
 #include "toolkit/SavedImage.h"
 #include "toolkit/Globals.h"
+#include "toolkit/memory/Memory.h"
+#include "toolkit/memory/MemoryGlobals.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -13,53 +15,46 @@ namespace toolkit {
 
 namespace {
 
-// Host memory standing in for the arena until the memory manager is in place.
-struct HostArena {
-    std::map<ArenaAddress, std::vector<uint8_t>> blocks;
-    ArenaAddress next = 16;
+// Paged-out images kept in host memory until the virtual-memory store takes them.
+struct HostStore {
     std::map<uint32_t, std::vector<uint8_t>> stored;
     uint32_t nextHandle = 16;
 };
-HostArena& hostArena()
+HostStore& hostStore()
 {
-    static HostArena arena;
-    return arena;
+    static HostStore store;
+    return store;
 }
 
 } // namespace
 
 void* takeRecordMemory(uint32_t size)
 {
-    void* p = std::calloc(1, size);
-    if (!p) fatalExit("MORE MEMORY PLEASE!!!");
+    const ArenaAddress a = allocRecord(size);
+    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    uint8_t* p = arenaBytes(a, size);
+    std::memset(p, 0, size);
     return p;
 }
 
-void giveRecordMemory(void* record, uint32_t) { std::free(record); }
+void giveRecordMemory(void* record, uint32_t size)
+{
+    const auto offset = uint32_t(static_cast<uint8_t*>(record) - arena.block.bytes.get());
+    freeBlock(ArenaAddress(arena.block.address + offset), size);
+}
 
 ArenaAddress takeImageBlock(uint32_t size)
 {
-    auto& a = hostArena();
-    const ArenaAddress block = a.next;
-    a.next += (size + 15) & ~15u;
-    a.blocks[block].assign(size, 0);
-    return block;
+    const ArenaAddress a = allocImage(size);
+    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    return a;
 }
 
-void giveImageBlock(ArenaAddress block, uint32_t) { hostArena().blocks.erase(block); }
-
-uint8_t* arenaBytes(ArenaAddress block)
-{
-    auto& a = hostArena();
-    auto it = a.blocks.find(block);
-    return it == a.blocks.end() ? nullptr : it->second.data();
-}
-
-uint32_t largestImageRoom() { return 0x7FFFFFFF; }
+void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, size); }
 
 uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
 {
-    auto& a = hostArena();
+    auto& a = hostStore();
     const uint32_t handle = a.nextHandle++;
     a.stored[handle].assign(bytes, bytes + size);
     return handle;
@@ -67,12 +62,12 @@ uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
 
 void readStoredImage(uint8_t* destination, uint32_t handle)
 {
-    auto& a = hostArena();
+    auto& a = hostStore();
     auto it = a.stored.find(handle);
     if (it != a.stored.end()) std::memcpy(destination, it->second.data(), it->second.size());
 }
 
-void freeStoredImage(uint32_t handle) { hostArena().stored.erase(handle); }
+void freeStoredImage(uint32_t handle) { hostStore().stored.erase(handle); }
 
 void checkImageBlock(const uint8_t* image, uint32_t blockSize)
 {

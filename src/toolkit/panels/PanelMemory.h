@@ -3,15 +3,16 @@
 // from the image allocator of the toolkit's memory arena. Image blocks are named by their arena
 // address and reached as bytes only through PanelImage or ScratchImage, so no caller keeps a
 // pointer to an image across an allocation that may page it out.
+#include "toolkit/memory/ArenaAccess.h"
+#include "toolkit/memory/ArenaAddress.h"
+
 #include <cstdint>
 #include <new>
 
 namespace toolkit {
 
-using ArenaAddress = uint32_t;
-inline constexpr ArenaAddress nullArena = 0;
-
-// Memory for a record of `size` bytes; ends the program when none can be had.
+// Memory for a record of `size` bytes in the arena's record zone (records are byte-packed, as
+// hand-outs are not aligned); ends the program when none can be had.
 void* takeRecordMemory(uint32_t size);
 void giveRecordMemory(void* record, uint32_t size);
 
@@ -19,10 +20,6 @@ void giveRecordMemory(void* record, uint32_t size);
 // ends the program when none can be had.
 ArenaAddress takeImageBlock(uint32_t size);
 void giveImageBlock(ArenaAddress block, uint32_t size);
-// The bytes of a block; valid until the block is freed or paged out.
-uint8_t* arenaBytes(ArenaAddress block);
-// The largest image block that could be had now without paging anything out.
-uint32_t largestImageRoom();
 
 // Records are plain structures built in place in record memory.
 template <class T>

@@ -4,6 +4,7 @@
 #include "toolkit/FatalExit.h"
 #include "toolkit/Globals.h"
 #include "toolkit/HotKey.h"
+#include "toolkit/memory/Memory.h"
 #include "toolkit/panels/PanelImage.h"
 
 #include <algorithm>
@@ -53,16 +54,18 @@ void freeBindingList(KeyBinding* b)
 // record.
 void dropGlobalBindingsOf(Panel* panel)
 {
-    KeyBinding** link = &keyBindings;
-    while (*link) {
-        KeyBinding* b = *link;
+    KeyBinding* before = nullptr;
+    for (KeyBinding* b = keyBindings; b;) {
+        KeyBinding* next = b->next;
         if (b->panel == panel) {
-            *link = b->next;
+            if (before) before->next = next;
+            else keyBindings = next;
             if (b->key != 0) removeHotKey(b->key);
             deleteRecord(b);
         } else {
-            link = &b->next;
+            before = b;
         }
+        b = next;
     }
 }
 
@@ -155,8 +158,8 @@ void destroyPanel(Panel* panel)
         panel->pagedOut = 0;
         panel->vmHandle = 0;
     }
-    if (panel->image != nullArena) giveImageBlock(panel->image, panel->imageSize);
-    panel->image = nullArena;
+    if (panel->image != nullAddress) giveImageBlock(panel->image, panel->imageSize);
+    panel->image = nullAddress;
     while (HitArea* a = panel->hitAreas) {
         panel->hitAreas = a->next;
         deleteRecord(a);
@@ -196,13 +199,14 @@ void exchangeImages(Panel* a, Panel* b)
     if (a->pinned) {
         PanelImage ia(a);
         PanelImage ib(b);
-        std::swap_ranges(ia.bytes(), ia.bytes() + std::min(ia.size(), ib.size()), ib.bytes());
+        swapBlocks(a->image, b->image, std::min(ia.size(), ib.size()));
         return;
     }
-    std::swap(a->image, b->image);
-    std::swap(a->pagedOut, b->pagedOut);
-    std::swap(a->vmHandle, b->vmHandle);
-    std::swap(a->imageSize, b->imageSize);
+    const ArenaAddress image = a->image;
+    const uint8_t pagedOut = a->pagedOut;
+    const uint32_t handle = a->vmHandle, size = a->imageSize;
+    a->image = b->image, a->pagedOut = b->pagedOut, a->vmHandle = b->vmHandle, a->imageSize = b->imageSize;
+    b->image = image, b->pagedOut = pagedOut, b->vmHandle = handle, b->imageSize = size;
 }
 
 void beginPanelDraw(Panel* panel, int x1, int y1, int x2, int y2)

@@ -41,6 +41,9 @@ protected:
         uint8_t* planes[4] = {video.plane(0), video.plane(1), video.plane(2), video.plane(3)};
         attachScreen(planes, 4, video.width(), video.height());
         fillPlanarOps(rasterOps);
+        resetMemoryGlobals();
+        pc::resetFreeHeap(pc::defaultFreeHeap);
+        outOfMemoryHandler = panelOutOfMemory;
         resetPanelGlobals();
         inputState = InputState{};
         removeAllHotKeys();
@@ -60,6 +63,8 @@ protected:
         while (panelStack) popImage();
         stopInput();
         removeAllHotKeys();
+        resetPanelGlobals();
+        resetMemoryGlobals();
         pc::installMachine(nullptr);
     }
 
@@ -75,12 +80,17 @@ protected:
     }
 
     Panel* openPanel(int x1, int y1, int x2, int y2, int colour);
+    // The panel shows its rows of colours (looked at with the pointer out of the way).
     static bool rowsAt(Panel* p, int colour)
     {
+        const uint8_t shown = inputState.cursorShown;
+        hideCursor();
+        bool all = true;
         for (int y = p->y1; y <= p->y2; y += 7)
             for (int x = p->x1; x <= p->x2; x += 5)
-                if (pc::machine().video().pixel(x, y) != ((colour + y - p->y1) & 15)) return false;
-        return true;
+                all = all && pc::machine().video().pixel(x, y) == ((colour + y - p->y1) & 15);
+        if (shown) showCursor();
+        return all;
     }
     // The pixel the desktop pattern has there.
     static int desktop(int x, int y) { return (x / 8 + y / 4) & 3; }

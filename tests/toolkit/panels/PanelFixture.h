@@ -7,7 +7,11 @@
 #include "toolkit/HotKey.h"
 #include "toolkit/Input.h"
 #include "toolkit/panels/PanelImage.h"
+#include "toolkit/panels/ImagePaging.h"
 #include "toolkit/panels/PanelStack.h"
+#include "toolkit/memory/MemoryGlobals.h"
+
+#include "platform/pc/FreeHeap.h"
 
 #include <gtest/gtest.h>
 
@@ -18,8 +22,12 @@ namespace toolkit::testing {
 
 class PanelScreen {
 public:
-    explicit PanelScreen(Driver driver) : screen(driver)
+    // A fresh far heap of `heap` bytes for the toolkit's memory arena.
+    explicit PanelScreen(Driver driver, uint32_t heap = pc::defaultFreeHeap) : screen(driver)
     {
+        resetMemoryGlobals();
+        pc::resetFreeHeap(heap);
+        outOfMemoryHandler = panelOutOfMemory;
         resetPanelGlobals();
         inputState = InputState{};
         removeAllHotKeys();
@@ -32,6 +40,8 @@ public:
             deleteRecord(b);
         }
         removeAllHotKeys();
+        resetPanelGlobals();
+        resetMemoryGlobals();
     }
 
     int width() { return screen.video().width(); }
