@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,13 @@ public:
     // A fresh far heap of `heap` bytes for the toolkit's memory arena.
     explicit PanelScreen(Driver driver, uint32_t heap = pc::defaultFreeHeap) : screen(driver)
     {
+        static const bool tellsFatalMessages = [] {
+            // A fatal exit inside a test names its message.
+            return std::atexit([] {
+                if (fatalMessage[0]) std::fprintf(stderr, "fatal exit: %s\n", fatalMessage);
+            }) == 0;
+        }();
+        (void)tellsFatalMessages;
         resetMemoryGlobals();
         pc::resetFreeHeap(heap);
         outOfMemoryHandler = panelOutOfMemory;

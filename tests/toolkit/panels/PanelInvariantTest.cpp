@@ -9,7 +9,12 @@ namespace {
 
 class PanelInvariant {
 public:
-    PanelInvariant(PanelScreen& s, uint32_t seed) : s_(s), model_(s), rng_(seed) {}
+    // Up to `maxPanels` panels; their sides between 1 and a third of the screen's, or with
+    // `evenSizes` between a sixth and a quarter.
+    PanelInvariant(PanelScreen& s, uint32_t seed, int maxPanels = 9, bool evenSizes = false)
+        : s_(s), model_(s), rng_(seed), maxPanels_(maxPanels), evenSizes_(evenSizes)
+    {
+    }
 
     int random(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
@@ -17,7 +22,8 @@ public:
     // them on a grid of 16 pixels, so that edges meet on one shared row or column.
     void randomBox(int& x1, int& y1, int& x2, int& y2)
     {
-        const int w = random(1, s_.width() / 3), h = random(1, s_.height() / 3);
+        const int w = evenSizes_ ? random(s_.width() / 6, s_.width() / 4) : random(1, s_.width() / 3);
+        const int h = evenSizes_ ? random(s_.height() / 6, s_.height() / 4) : random(1, s_.height() / 3);
         x1 = random(0, s_.width() - w);
         y1 = random(0, s_.height() - h);
         x2 = x1 + w - 1;
@@ -69,7 +75,7 @@ public:
         auto& st = model_.stack;
         const int n = int(st.size());
         const int op = random(0, 9);
-        if (n == 0 || (op == 0 && n < 9)) {
+        if (n == 0 || (op == 0 && n < maxPanels_)) {
             int x1, y1, x2, y2;
             randomBox(x1, y1, x2, y2);
             pushImage(x1, y1, x2, y2);
@@ -148,7 +154,16 @@ private:
     PanelScreen& s_;
     PanelModel model_;
     std::mt19937 rng_;
+    int maxPanels_;
+    bool evenSizes_;
 };
+
+bool anyPagedOut()
+{
+    for (Panel* p = panelStack; p; p = p->next)
+        if (p->pagedOut) return true;
+    return false;
+}
 
 class PanelInvariantTest : public ::testing::TestWithParam<Driver> {};
 
@@ -164,6 +179,25 @@ TEST_P(PanelInvariantTest, EveryOperationKeepsScreenAndImagesTrue)
             ASSERT_EQ(problem, "") << "seed " << seed << ", step " << i << " (" << run.last << ")";
         }
     }
+}
+
+// With an arena too small for all the saved images, the lowest panels' images go out to the
+// store and come back when touched; the screen and the images stay true all the same.
+TEST(PanelPagingTest, ImagesPagedOutAndInStayTrue)
+{
+    int stepsWithPagedImages = 0;
+    for (uint32_t seed : {4u, 5u}) {
+        PanelScreen s(Driver::planar, 52000);
+        s.screen.scramble(seed);
+        PanelInvariant run(s, seed, 16, true);
+        for (int i = 0; i < 300; ++i) {
+            run.step();
+            if (anyPagedOut()) ++stepsWithPagedImages;
+            const std::string problem = run.model().check();
+            ASSERT_EQ(problem, "") << "seed " << seed << ", step " << i << " (" << run.last << ")";
+        }
+    }
+    EXPECT_GT(stepsWithPagedImages, 50) << "the heap is small enough that images page out";
 }
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PanelInvariantTest,
