@@ -13,6 +13,7 @@
 #include "toolkit/StartInput.h"
 #include "toolkit/Text.h"
 #include "toolkit/memory/MemoryGlobals.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/ImagePaging.h"
@@ -88,7 +89,9 @@ int main(int argc, char** argv)
     host::startHost();
     commandLine = {argc, argv};
     startGraphics();
+    startInput();
     outOfMemoryHandler = panelOutOfMemory;
+    vmErrorHandler = vmErrorAbort;
     currentFont = normalFont();
 
     drawDesktop();
@@ -96,7 +99,6 @@ int main(int argc, char** argv)
     openPanel(200, 140, 460, 330, 1);
     openPanel(360, 80, 560, 260, 2);
 
-    startInput();
     setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
     inputState.breakAction = endWithBye;
     showCursor();

@@ -4,7 +4,11 @@
 #include <png.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -37,33 +41,71 @@ bool desktopAt(const Shot& s, int x, int y)
     return s.at(x, y) + s.at(x + 1, y) == 1 && s.at(x, y) <= 1;
 }
 
-TEST(PanelDemoTest, PanelsAreDraggedAndResizedWithTheMouse)
-{
-    const std::string dir = ::testing::TempDir() + "panel_demo_" + std::to_string(getpid()) + "_";
-    const std::string start = dir + "start.png", dragging = dir + "dragging.png", moved = dir + "moved.png",
-                      resized = dir + "resized.png", script = dir + "script.txt";
-    std::ofstream(script) << "wait 2\nshot " << start << "\n"
-                          << "move 100 65\npress right\nmove 150 100\nshot " << dragging << "\n"
-                          << "move 200 300\nrelease right\nwait 2\nshot " << moved << "\n"
-                          << "move 455 325\npress left\nmove 480 360\nmove 520 400\nrelease left\nwait 2\n"
-                          << "shot " << resized << "\n";
-    const std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_SCRIPT=" + script + " " +
-        CARVIX_BINARY_DIR + "/tools/panel_demo";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+struct DemoRun {
+    int status = -1;
     std::string output;
-    char buffer[256];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-    const int status = pclose(pipe);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1);
-    EXPECT_EQ(output, "BYE...\n");
+    bool swapFileSeen = false;  // the swap file was there at some moment of the run
+};
 
+// Plays the script in the panel demo, with drive C: on `drive` and the environment settings
+// given, watching for the swap file meanwhile.
+DemoRun runDemo(const std::string& script, const std::filesystem::path& drive, const std::string& settings)
+{
+    const std::filesystem::path scriptPath = drive / "script.txt";
+    std::ofstream(scriptPath) << script;
+    const std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES=C=" + drive.string() +
+        " CARVIX_SCRIPT=" + scriptPath.string() + " " + settings + " " + CARVIX_BINARY_DIR + "/tools/panel_demo";
+    DemoRun run;
+    std::atomic<bool> done{false};
+    std::thread watch([&] {
+        while (!done) {
+            if (std::filesystem::exists(drive / "VIRTRAM.$$$")) run.swapFileSeen = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[256];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
+        const int status = pclose(pipe);
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    done = true;
+    watch.join();
+    return run;
+}
+
+class PanelDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/carvix-panel-demo-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        drive = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(drive); }
+    std::string shot(const char* name) const { return (drive / name).string(); }
+
+    // Red dragged with the right button; Green brought to the front and resized by its grip.
+    std::string dragAndResize() const
+    {
+        return "wait 2\nshot " + shot("start.png") + "\n" +
+            "move 100 65\npress right\nmove 150 100\nshot " + shot("dragging.png") + "\n" +
+            "move 200 300\nrelease right\nwait 2\nshot " + shot("moved.png") + "\n" +
+            "move 455 325\npress left\nmove 480 360\nmove 520 400\nrelease left\nwait 2\n" +
+            "shot " + shot("resized.png") + "\nwait 1000000\n";
+    }
+    void checkDragAndResize();
+
+    std::filesystem::path drive;
+};
+
+void PanelDemoTest::checkDragAndResize()
+{
     Shot s0, s1, s2, s3;
-    ASSERT_TRUE(readShot(start, s0));
-    ASSERT_TRUE(readShot(dragging, s1));
-    ASSERT_TRUE(readShot(moved, s2));
-    ASSERT_TRUE(readShot(resized, s3));
-
+    ASSERT_TRUE(readShot(shot("start.png"), s0));
+    ASSERT_TRUE(readShot(shot("dragging.png"), s1));
+    ASSERT_TRUE(readShot(shot("moved.png"), s2));
+    ASSERT_TRUE(readShot(shot("resized.png"), s3));
     // At the start: Red (60, 60)-(300, 240) under Green (200, 140)-(460, 330) under Cyan.
     EXPECT_EQ(s0.at(150, 65), 1) << "Red's title bar";
     EXPECT_EQ(s0.at(150, 100), 12) << "Red's body";
@@ -95,7 +137,43 @@ TEST(PanelDemoTest, PanelsAreDraggedAndResizedWithTheMouse)
     EXPECT_EQ(s3.at(300, 400), 10) << "Green over Red";
     EXPECT_EQ(s3.at(300, 450), 12);
     EXPECT_TRUE(desktopAt(s3, 540, 300));
-    for (const auto& f : {start, dragging, moved, resized, script}) std::remove(f.c_str());
+}
+
+TEST_F(PanelDemoTest, PanelsAreDraggedAndResizedWithTheMouse)
+{
+    const DemoRun run = runDemo(dragAndResize(), drive, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "BYE...\n");
+    EXPECT_FALSE(run.swapFileSeen) << "the saved images fit in the arena";
+    checkDragAndResize();
+}
+
+// With a heap too small for all the saved images they go out to the swap file and back, and
+// the screen is the same; the swap file is gone after the end.
+TEST_F(PanelDemoTest, TheSameWithImagesPagedOutToTheSwapFile)
+{
+    const DemoRun run = runDemo(dragAndResize(), drive, "CARVIX_HEAP=110000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "BYE...\n");
+    EXPECT_TRUE(run.swapFileSeen);
+    EXPECT_FALSE(std::filesystem::exists(drive / "VIRTRAM.$$$"));
+    checkDragAndResize();
+}
+
+// With no room even after paging, the abort box says so and a key ends the program.
+TEST_F(PanelDemoTest, NoRoomForAnImageEndsInTheAbortBox)
+{
+    const DemoRun run = runDemo("wait 2\nshot " + shot("abort.png") + "\nkey ENTER\n", drive, "CARVIX_HEAP=40000");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "MORE MEMORY PLEASE!!!\n");
+    EXPECT_FALSE(std::filesystem::exists(drive / "VIRTRAM.$$$"));
+    Shot s;
+    ASSERT_TRUE(readShot(shot("abort.png"), s));
+    EXPECT_EQ(s.at(60, 150), 15) << "the box";
+    EXPECT_EQ(s.at(50, 200), 0) << "its frame";
+    int titleRed = 0;
+    for (int x = 200; x < 440; ++x) titleRed += s.at(x, 135) == 4 || s.at(x, 135) == 12;
+    EXPECT_GT(titleRed, 20) << "the title in red";
 }
 
 } // namespace

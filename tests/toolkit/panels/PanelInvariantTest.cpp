@@ -182,12 +182,16 @@ TEST_P(PanelInvariantTest, EveryOperationKeepsScreenAndImagesTrue)
 }
 
 // With an arena too small for all the saved images, the lowest panels' images go out to the
-// store and come back when touched; the screen and the images stay true all the same.
-TEST(PanelPagingTest, ImagesPagedOutAndInStayTrue)
+// store (the swap file, or expanded memory when there is some) and come back when touched; the
+// screen and the images stay true all the same.
+class PanelPagingTest : public ::testing::TestWithParam<uint16_t> {};
+
+TEST_P(PanelPagingTest, ImagesPagedOutAndInStayTrue)
 {
+    const uint16_t emsPages = GetParam();
     int stepsWithPagedImages = 0;
     for (uint32_t seed : {4u, 5u}) {
-        PanelScreen s(Driver::planar, 52000);
+        PanelScreen s(Driver::planar, 52000, emsPages);
         s.screen.scramble(seed);
         PanelInvariant run(s, seed, 16, true);
         for (int i = 0; i < 300; ++i) {
@@ -195,10 +199,17 @@ TEST(PanelPagingTest, ImagesPagedOutAndInStayTrue)
             if (anyPagedOut()) ++stepsWithPagedImages;
             const std::string problem = run.model().check();
             ASSERT_EQ(problem, "") << "seed " << seed << ", step " << i << " (" << run.last << ")";
+            ASSERT_EQ(vmStatus, 0) << "seed " << seed << ", step " << i;
         }
+        // The images went where they should.
+        EXPECT_EQ(emsStoreView().exists, emsPages != 0);
+        EXPECT_EQ(diskStoreView().exists, emsPages == 0);
     }
     EXPECT_GT(stepsWithPagedImages, 50) << "the heap is small enough that images page out";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, PanelPagingTest, ::testing::Values(uint16_t(0), uint16_t(64)),
+                         [](const auto& info) { return info.param ? "ems" : "swapFile"; });
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PanelInvariantTest,
                          ::testing::Values(Driver::planar, Driver::hercules, Driver::cga),

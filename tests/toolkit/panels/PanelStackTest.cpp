@@ -213,7 +213,7 @@ namespace {
 
 // However short memory is, locked and pinned panels keep their images in the arena; the others
 // go out from the lowest up.
-TEST(PanelPagingTest, LockedAndPinnedImagesStayInMemory)
+TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
 {
     PanelScreen s(Driver::planar, 90000);
     pushImage(0, 0, 199, 99);  // 10006 bytes each
@@ -235,16 +235,6 @@ TEST(PanelPagingTest, LockedAndPinnedImagesStayInMemory)
     EXPECT_EQ(lowest->image, nullAddress) << "never both in the arena and in the store";
     locked->locked = 0;
     while (panelStack) popImage();
-}
-
-TEST(PanelPagingDeathTest, NoRoomEvenAfterPagingIsTheEnd)
-{
-    EXPECT_EXIT(
-        {
-            PanelScreen s(Driver::planar, 60000);
-            pushImage(0, 0, 639, 479);  // 153606 bytes: more than the whole arena
-        },
-        ::testing::ExitedWithCode(1), "MORE MEMORY PLEASE!!!");
 }
 
 } // namespace
