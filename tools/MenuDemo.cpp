@@ -14,6 +14,7 @@
 #include "toolkit/Icons.h"
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
+#include "toolkit/browser/FileBrowser.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
@@ -34,6 +35,7 @@ using namespace toolkit;
 
 namespace {
 
+char browseMask[browserMaskSize] = "C:\\*.PCB";
 bool checked = false;
 
 void say(const char* format, const char* text = "")
@@ -43,6 +45,17 @@ void say(const char* format, const char* text = "")
     std::fflush(stdout);
 }
 
+uint16_t browse(const char* what)
+{
+    char result[browserResultSize] = {};
+    const uint8_t chosen = browseFiles(gfx::getmaxx() / 4, gfx::getmaxy() / 4, browseMask, result);
+    std::printf("%s %d [%s] [%s]\n", what, chosen, result, browseMask);
+    std::fflush(stdout);
+    return 0;
+}
+
+uint16_t openFile(Panel*, HitArea*) { return browse("OPEN"); }
+uint16_t saveFile(Panel*, HitArea*) { return browse("SAVE"); }
 uint16_t quit(Panel*, HitArea*) { fatalExit("QUIT"); }
 
 // A dialog with a name field between its caption and the OK and CANCEL buttons.
@@ -157,8 +170,8 @@ int main(int argc, char** argv)
     if (std::getenv("CARVIX_DEMO_REPORT")) std::atexit(report);
 
     Menu* file = newMenu(normalFont());
-    addMenuItem(file, " Open...", false, nullptr);
-    addMenuItem(file, " Save as...", false, nullptr);
+    addMenuItem(file, " Open...", true, openFile);
+    addMenuItem(file, " Save as...", true, saveFile);
     addMenuItem(file, "-", true, nullptr);
     addMenuItem(file, " Quit", true, quit);
     Menu* edit = newMenu(normalFont());

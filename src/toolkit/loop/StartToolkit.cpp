@@ -12,6 +12,7 @@
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/memory/MemoryGlobals.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/menus/MenuStyle.h"
 #include "toolkit/panels/ImagePaging.h"
 
@@ -35,6 +36,7 @@ void startToolkit()
     startInput();
     setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
     outOfMemoryHandler = panelOutOfMemory;
+    vmErrorHandler = vmErrorAbort;
     inputState.breakAction = nullptr;
     inputState.breakAction = endWithBye;
     if (currentScreenKind == screenKind::cga || currentScreenKind == screenKind::hercules) {
