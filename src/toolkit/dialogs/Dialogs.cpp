@@ -2,10 +2,13 @@
 
 #include "platform/graphics/Graphics.h"
 #include "toolkit/BreakHandling.h"
+#include "toolkit/ColourMap.h"
 #include "toolkit/Cursor.h"
+#include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Drawing.h"
+#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/dialogs/Waits.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
@@ -43,6 +46,11 @@ void drawPressedLook(int x1, int y1, int x2, int y2)
     top->x2 += 2;
     top->y2 += 2;
     popImage();
+}
+
+bool twoColourScreen()
+{
+    return currentScreenKind == screenKind::cga || currentScreenKind == screenKind::hercules;
 }
 
 } // namespace
@@ -157,7 +165,12 @@ void errorBox(int x, int y, const char* message)
     int width = textWidth(text) + 13;
     int height = 2 * lineHeight() + 25;
     hideCursor();
+    // Two-colour screens show most colours dark, the frame colour of message boxes among them;
+    // the box's black outline and text would vanish in it, so it is filled white there.
+    const int16_t fill = panelStyle.frameFillColour;
+    if (twoColourScreen() && monochromePattern(fill) == 0) panelStyle.frameFillColour = 15;
     Panel* box = openDialog(x, y, width, height);
+    panelStyle.frameFillColour = fill;
     dialogText(box, 1, 2, "ERROR");
     dialogText(box, 2, 1, text);
     drawTextButton(box, width - 30, height - 18, textWidth("OK") + 5, "OK", nullptr);

@@ -72,7 +72,12 @@ TEST_P(ScreenShotsTest, MenuErrorBoxAndBrowserShowOnTheScreen)
     const int boxX = maxX / 2 - 150, boxY = maxY / 2;
     EXPECT_EQ(error.at(boxX + 40, boxY), 0);
     EXPECT_EQ(error.at(boxX, boxY + 10), 0);
-    EXPECT_GT(error.count(boxX + 1, boxY + 1, boxX + 120, boxY + 2 * lineHeightOf() + 20, 0), 30);  // its texts
+    // Inside, dark texts on the fill: red in colour; white on the two-colour screens, where red
+    // would show dark and hide the texts.
+    const int fill = s.lit == 15 ? 4 : s.lit;
+    const int insideLeft = boxX + 1, insideRight = boxX + 120, insideBottom = boxY + 2 * lineHeightOf() + 20;
+    EXPECT_GT(error.count(insideLeft, boxY + 1, insideRight, insideBottom, fill), 60 * lineHeightOf());
+    EXPECT_GT(error.count(insideLeft, boxY + 1, insideRight, insideBottom, 0), 100);  // its texts
 
     const fs::path root = fs::path(::testing::TempDir()) / ("shots_" + std::to_string(getpid()));
     fs::create_directories(root / "BOARDS");
