@@ -3,6 +3,7 @@
 #include "board/Layers.h"
 #include "board/screen/ViewItemScreen.h"
 #include "editor/EditorMenus.h"
+#include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/loop/EventLoop.h"
 #include "toolkit/loop/StartToolkit.h"
@@ -16,6 +17,8 @@ void startEditor()
 {
     toolkit::heapReserve = 100000;
     toolkit::startToolkit();
+    // After the toolkit's exit routines, so that the report is written before they run.
+    reportStateAtExit();
     buildEditorMenus();
     // The board list exists from before the first line of the program and is empty here.
     installViewItemScreen();
