@@ -9,6 +9,8 @@
 
 // The angle new texts take, in quarter turns counter-clockwise.
 extern int16_t currentTextAngle;  // starts at 0
+// The size new texts take; the text dialog steps it by 10 between 10 and 1000.
+extern int16_t currentTextSize;  // starts at 10
 
 class TextItem : public BoardItem {
 public:
