@@ -111,7 +111,7 @@ uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
     gfx::setcolor(0);
     toolkit::dialogText(box, 2, 3, "Carvix Intro");
     toolkit::dialogText(box, 4, 3, "An editor for printed-circuit boards.");
-    toolkit::drawIconButton(box, 250, 120, toolkit::okIcon, nullptr);
+    toolkit::drawIconButton(box, box->x1 + 250, box->y1 + 120, toolkit::okIcon, nullptr);
     toolkit::waitDialog(box);
     toolkit::closePanel(box);
     toolkit::showCursor();

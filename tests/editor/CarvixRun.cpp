@@ -38,14 +38,14 @@ int Shot::count(int colour, int x1, int y1, int x2, int y2) const
     return n;
 }
 
-std::string Run::line(const std::string& start) const
+std::string CarvixRun::line(const std::string& start) const
 {
     for (const std::string& l : state)
         if (l.rfind(start, 0) == 0) return l;
     return {};
 }
 
-Run runCarvix(const std::string& adapter, const std::string& script)
+CarvixRun runCarvix(const std::string& adapter, const std::string& script)
 {
     static int runs = 0;
     const std::string base = ::testing::TempDir() + "carvix_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
@@ -63,7 +63,7 @@ Run runCarvix(const std::string& adapter, const std::string& script)
     std::ofstream(base + ".txt") << text;
     const std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=" + adapter + " CARVIX_SCRIPT=" + base
         + ".txt CARVIX_STATE_FILE=" + base + ".state " + CARVIX_BINARY_DIR + "/src/editor/carvix 2>&1";
-    Run run;
+    CarvixRun run;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[256];
         size_t n;

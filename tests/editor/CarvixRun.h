@@ -16,7 +16,7 @@ struct Shot {
     int count(int colour, int x1, int y1, int x2, int y2) const;
 };
 
-struct Run {
+struct CarvixRun {
     int status = -1;
     std::string output;
     std::vector<std::string> state;    // the lines of the state report
@@ -24,7 +24,7 @@ struct Run {
     std::string line(const std::string& start) const;  // the first state line that starts so
 };
 
-// The script may name shots as "shot NAME"; they are read back into Run::shots.
-Run runCarvix(const std::string& adapter, const std::string& script);
+// The script may name shots as "shot NAME"; they are read back into CarvixRun::shots.
+CarvixRun runCarvix(const std::string& adapter, const std::string& script);
 
 } // namespace carvixtest

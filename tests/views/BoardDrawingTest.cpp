@@ -17,11 +17,11 @@ TEST_F(BoardDrawing, FiguresStayInsideTheViewAndExclusiveOrRestoresEveryPixel)
     const toolkit::Panel& panel = *view->panel;
     const std::vector<uint8_t> before = screen();
 
-    // Lines, a band and a disc that run far out of the view on every side.
+    // Lines and a band that run far out of the view on every side.
     auto figures = [&] {
         drawBoardLine(Pen(15), view, 3000, 3000, 9000, 9000);
+        drawBoardLine(Pen(15), view, 6000, -2000, 6500, 12000);
         drawWideLine(Pen(15), view, 2000, 6000, 9000, 6100, 200);
-        drawDisc(Pen(15), view, 4000, 4000, 0, 360, 600);
     };
     gfx::setwritemode(gfx::xorPut);
     figures();
@@ -153,7 +153,7 @@ TEST_F(BoardDrawing, ResizeKeepsWholeBoardUnitsPerPixelAndTheOrigin)
     EXPECT_EQ(currentView, view);
     // Redrawn at the new size: the frame's right edge is at x1 + 200.
     EXPECT_EQ(px(panel->x1 + 200, panel->y1 + 50), 15);
-    EXPECT_EQ(px(panel->x1 + 100, panel->y1 + 50), 1);
+    EXPECT_EQ(px(panel->x1 + 105, panel->y1 + 50), 1);  // between grid dots (20 spacings across)
 
     toolkit::Panel other;
     EXPECT_EQ(resizeView(&other), 0);

@@ -94,7 +94,7 @@ TEST_F(ItemFigures, HighlightingTwiceRestoresEveryPixelOfEveryKind)
     group->addMember(std::make_unique<TraceItem>(5800, 6100, 5800, 6600));
     redrawAll(boardList);
     const std::vector<uint8_t> drawn = quietScreen();
-    ASSERT_NE(pxAt(5550, 5650), 1);  // the vector is on the screen
+    ASSERT_GT(count(layerColour[4], view->panel->x1, view->panel->y1, view->panel->x2, view->panel->y2), 50);
 
     for (BoardItem* item : std::initializer_list<BoardItem*>{vector, trace, text, conic, group}) {
         item->highlight();

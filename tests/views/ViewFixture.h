@@ -7,6 +7,7 @@
 #include "board/screen/ViewItemScreen.h"
 #include "editor/PromptLine.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/pc/FreeHeap.h"
 #include "platform/pc/Host.h"
 #include "platform/pc/Machine.h"
 #include "toolkit/Cursor.h"
@@ -15,6 +16,7 @@
 #include "toolkit/GraphicsStart.h"
 #include "toolkit/Input.h"
 #include "toolkit/StartInput.h"
+#include "toolkit/memory/MemoryGlobals.h"
 #include "toolkit/panels/Panel.h"
 #include "views/BoardDrawing.h"
 #include "views/ViewFrame.h"
@@ -53,6 +55,8 @@ protected:
         host = h.get();
         pc::machine().setHost(std::move(h));
         toolkit::inputState = toolkit::InputState{};
+        toolkit::resetMemoryGlobals();
+        pc::resetFreeHeap(450000);
         toolkit::resetPanelGlobals();
         resetViewGlobals();
         resetPromptLine();
@@ -77,6 +81,7 @@ protected:
         resetViewGlobals();
         resetPromptLine();
         toolkit::resetPanelGlobals();
+        toolkit::resetMemoryGlobals();
         toolkit::stopInput();
         pc::installMachine(nullptr);
     }
