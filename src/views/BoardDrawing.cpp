@@ -4,7 +4,10 @@
 #include "toolkit/Cursor.h"
 #include "toolkit/panels/Panel.h"
 #include "views/SweepBand.h"
+#include "views/ViewColours.h"
 #include "views/ViewTransforms.h"
+
+#include <algorithm>
 
 int16_t fastDrawing = 0;
 
@@ -18,10 +21,14 @@ public:
     ViewDrawing(const Pen& pen, const ViewWindow& view)
     {
         toolkit::hideCursor();
-        gfx::setcolor(pen.colour);
+        gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
+        // A view reaching past the screen's edge (the first view is taller than the 200 lines of
+        // the CGA screen) is clipped to the screen: the graphics library refuses a viewport that
+        // does not lie on the screen, and the figures would land relative to its corner instead.
         const toolkit::Panel& panel = *view.panel;
-        gfx::setviewport(panel.x1, panel.y1, panel.x2, panel.y2, 1);
+        gfx::setviewport(panel.x1, panel.y1, std::min<int>(panel.x2, gfx::getmaxx()),
+                         std::min<int>(panel.y2, gfx::getmaxy()), 1);
     }
     ~ViewDrawing()
     {
@@ -62,7 +69,7 @@ void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int1
 {
     const PanelPixel centre = boardToScreen(*view, x, y);
     ViewDrawing drawing(pen, *view);
-    gfx::setfillstyle(gfx::solidFill, pen.colour);
+    gfx::setfillstyle(gfx::solidFill, viewColour(pen.colour));
     const int32_t r = halfPixels(*view, diameter);
     if (fastDrawing)
         gfx::arc(centre.x, centre.y, startAngle, endAngle, r);

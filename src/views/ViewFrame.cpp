@@ -4,6 +4,7 @@
 #include "toolkit/Cursor.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/Panel.h"
+#include "views/ViewColours.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ void markView(ViewWindow& view, int colour)
 void drawPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     const ScreenRect r = onScreen(view, x1, y1, x2, y2);
-    gfx::setcolor(pen.colour);
+    gfx::setcolor(viewColour(pen.colour));
     gfx::setwritemode(pen.writeMode);
     gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
     gfx::rectangle(r.x1, r.y1, r.x2, r.y2);
@@ -55,7 +56,7 @@ void fillPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y
 {
     const ScreenRect r = onScreen(view, x1, y1, x2, y2);
     gfx::setwritemode(pen.writeMode);
-    gfx::setfillstyle(gfx::solidFill, pen.colour);
+    gfx::setfillstyle(gfx::solidFill, viewColour(pen.colour));
     gfx::bar(r.x1, r.y1, r.x2, r.y2);
 }
 

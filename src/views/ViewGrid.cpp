@@ -4,6 +4,7 @@
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/panels/Panel.h"
+#include "views/ViewColours.h"
 
 bool gridShown(const ViewWindow& view, int16_t spacing)
 {
@@ -30,7 +31,7 @@ void drawGrid(const ViewWindow& view)
             for (int32_t gy = firstRow; gy < top; gy += g) {
                 const int32_t sx = panel.x1 + int32_t{view.pixelWidth} * (gx - left) / view.extentX;
                 const int32_t sy = panel.y2 - int32_t{view.pixelHeight} * (gy - bottom) / view.extentY;
-                gfx::putpixel(sx, sy, 15);
+                gfx::putpixel(sx, sy, viewColour(15));
             }
     }
     toolkit::showCursor();

@@ -209,5 +209,32 @@ TEST_F(ItemFigures, DecliningAComplexOffersItsMembersAndConicsIgnoreHiddenLayers
     EXPECT_EQ(boardList.pickAt(6200, 6000), nullptr);
 }
 
+TEST_F(ItemFigures, EveryLayerShowsOnTheTwoColourScreens)
+{
+    for (pc::Adapter adapter : {pc::Adapter::herc, pc::Adapter::cga}) {
+        TearDown();
+        startScreen(adapter);
+        view = openFirstView();
+        view->originX = 5500, view->originY = 5500, view->extentX = 1000, view->extentY = 1000;
+        drawViewFrame(*view);
+        const toolkit::Panel& panel = *view->panel;
+        EXPECT_EQ(px(panel.x2, panel.y1 + 100), 1);  // the current view's frame
+        EXPECT_EQ(px(panel.x1 + 100, panel.y1 + 100), 0);       // the board
+        for (int layer = 0; layer < 8; ++layer) {
+            const auto y = int16_t(6200 + 30 * layer);  // high enough for the 200 lines of the CGA screen
+            place<VectorItem>(layer, int16_t(5600), y, int16_t(6400), y);
+        }
+        redrawAll(boardList);
+        for (int layer = 0; layer < 8; ++layer)
+            EXPECT_EQ(pxAt(6000, int16_t(6200 + 30 * layer)), 1) << pc::adapterName(adapter) << " layer " << layer;
+        const std::vector<uint8_t> drawn = quietScreen();
+        boardList.head()->item->highlight();
+        EXPECT_NE(quietScreen(), drawn);
+        boardList.head()->item->unhighlight();
+        EXPECT_EQ(quietScreen(), drawn);
+        while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
+    }
+}
+
 } // namespace
 } // namespace viewtest

@@ -10,6 +10,7 @@
 #include "platform/pc/FreeHeap.h"
 #include "platform/pc/Host.h"
 #include "platform/pc/Machine.h"
+#include "platform/pc/ScreenDrivers.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
@@ -60,6 +61,11 @@ protected:
         toolkit::resetPanelGlobals();
         resetViewGlobals();
         resetPromptLine();
+        // Graphics start-up registers the driver of the first screen only; tests that change the
+        // kind of screen within one run have every driver registered.
+        gfx::registerfarbgidriver(pc::egaVgaDriver());
+        gfx::registerfarbgidriver(pc::herculesDriver());
+        gfx::registerfarbgidriver(pc::cgaDriver());
         toolkit::startGraphics();
         toolkit::currentFont = toolkit::normalFont();
         toolkit::startInput();

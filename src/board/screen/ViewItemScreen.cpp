@@ -15,6 +15,7 @@
 #include "toolkit/dialogs/Waits.h"
 #include "views/BoardDrawing.h"
 #include "views/Redraw.h"
+#include "views/ViewColours.h"
 #include "views/ViewMessage.h"
 #include "views/ViewWindow.h"
 
@@ -38,7 +39,7 @@ public:
     void disc(BoardPoint centre, int16_t diameter, bool hole) override
     {
         if (hole) {
-            gfx::setcolor(1);
+            gfx::setcolor(viewColour(1));
             drawDisc(Pen(1), m_view, centre.x, centre.y, 0, 360, diameter);
         } else {
             drawDisc(m_pen, m_view, centre.x, centre.y, 0, 360, diameter);
@@ -125,7 +126,7 @@ void ViewItemScreen::draw(BoardItem& item)
 
 void ViewItemScreen::erase(BoardItem& item)
 {
-    gfx::setcolor(1);
+    gfx::setcolor(viewColour(1));
     if (!currentView) return;
     const ViewWindow* view = currentView;
     const Pen background(1);
