@@ -2,6 +2,7 @@
 
 #include "board/Layers.h"
 #include "board/screen/ViewItemScreen.h"
+#include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
 #include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
@@ -12,10 +13,28 @@
 #include "views/ViewGrid.h"
 #include "views/ViewLifecycle.h"
 #include "views/ViewWindow.h"
+#include "platform/dos/Drives.h"
+
+#include <string>
+
+namespace {
+
+// The current directory as the run time gives it: drive letter, colon and the path from the root.
+std::string currentDirectoryPath()
+{
+    const int drive = dos::currentDrive();
+    std::string directory;
+    if (dos::currentDirectory(drive, directory) != 0) return {};
+    return std::string(1, char('A' + drive)) + ":" + directory;
+}
+
+} // namespace
 
 void startEditor()
 {
     toolkit::heapReserve = 100000;
+    // Both working directories start as the current directory; one too long for them stays empty.
+    startWorkingDirectories(currentDirectoryPath().c_str());
     toolkit::startToolkit();
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();

@@ -1,6 +1,7 @@
 #include "editor/StateReport.h"
 
 #include "board/Layers.h"
+#include "boardfile/WorkingPaths.h"
 #include "editor/PromptLine.h"
 #include "toolkit/menus/Menu.h"
 #include "toolkit/panels/Panel.h"
@@ -51,6 +52,7 @@ void writeEditorState(std::FILE* out)
     }
     if (readout) std::fprintf(out, "readout %d %d\n", readout->lastX, readout->lastY);
     std::fprintf(out, "prompt %s\n", promptPanel ? "open" : "closed");
+    std::fprintf(out, "directories [%s] [%s]\n", fileDirectory, componentDirectory);
     std::fprintf(out, "grid %d snap %d fast %d layer %d visible %04x\n", gridSpacing, snapSpacing, fastDrawing,
                  currentLayer, visibleLayers);
     for (const toolkit::Menu* menu = toolkit::menus; menu; menu = menu->next) {

@@ -90,6 +90,7 @@ TEST(CarvixWindow, StartScreenShowsBarViewReadoutAndInfoBox)
     EXPECT_EQ(run.line("views"), "views 1");
     EXPECT_EQ(run.line("view "), "view current origin 4000 4000 extent 4000 4000 pixels 385 252 panel 50 30 435 282");
     EXPECT_EQ(run.line("prompt"), "prompt closed");
+    EXPECT_EQ(run.line("directories"), "directories [C:\\] [C:\\]");
     EXPECT_EQ(run.line("grid"), "grid 50 snap 50 fast 0 layer 3 visible ffff");
 
     // Menus in bar order: File, Draw, Edit, Window, Current Layer, Layer On/Off, Setup.
