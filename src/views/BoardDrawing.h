@@ -1,8 +1,9 @@
 #pragma once
 // Drawing in board units: the three figures of the board items and the rubber bands, transformed
 // into a view, clipped to the view's panel and drawn with a pen. Each operation hides the pointer
-// while it draws. They set colour and line style from the pen but not the write mode: callers that
-// want exclusive-or set it around the call.
+// while it draws where the figure may reach it (and holds it still otherwise). They set colour
+// and line style from the pen but not the write mode: callers that want exclusive-or set it
+// around the call.
 #include "views/Pen.h"
 #include "views/ViewWindow.h"
 
