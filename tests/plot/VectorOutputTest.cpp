@@ -107,28 +107,34 @@ Picture pageDots(const Picture& fine)
     return p;
 }
 
+// The dots within one dot of an ink dot.
+Picture grown(const Picture& p)
+{
+    Picture g{p.width, p.height, std::vector<uint8_t>(p.ink.size(), 0)};
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x)
+            if (p.ink[size_t(y) * p.width + x])
+                for (int j = std::max(0, y - 1); j <= std::min(p.height - 1, y + 1); ++j)
+                    for (int i = std::max(0, x - 1); i <= std::min(p.width - 1, x + 1); ++i) g.ink[size_t(j) * p.width + i] = 1;
+    return g;
+}
+
 // `b` shifted by (dx, dy) against `a`: the dots of each that have no dot of the other within one
-// dot.
+// dot (`grownA` and `grownB` are the two pictures grown by a dot).
 struct Comparison {
     long strayA = 0, strayB = 0, inkA = 0, inkB = 0;
     std::string where;  // the first stray dots, in the coordinates of `a`
 };
-Comparison compare(const Picture& a, const Picture& b, int dx, int dy)
+Comparison compare(const Picture& a, const Picture& grownA, const Picture& b, const Picture& grownB, int dx, int dy)
 {
-    auto near = [](const Picture& p, int x, int y) {
-        for (int j = -1; j <= 1; ++j)
-            for (int i = -1; i <= 1; ++i)
-                if (p.at(x + i, y + j)) return true;
-        return false;
-    };
     Comparison c;
     for (int y = 0; y < a.height; ++y)
         for (int x = 0; x < a.width; ++x)
-            if (a.at(x, y) && (++c.inkA, !near(b, x + dx, y + dy)) && ++c.strayA <= 8)
+            if (a.ink[size_t(y) * a.width + x] && (++c.inkA, !grownB.at(x + dx, y + dy)) && ++c.strayA <= 8)
                 c.where += " a(" + std::to_string(x) + "," + std::to_string(y) + ")";
     for (int y = 0; y < b.height; ++y)
         for (int x = 0; x < b.width; ++x)
-            if (b.at(x, y) && (++c.inkB, !near(a, x - dx, y - dy)) && ++c.strayB <= 8)
+            if (b.ink[size_t(y) * b.width + x] && (++c.inkB, !grownA.at(x - dx, y - dy)) && ++c.strayB <= 8)
                 c.where += " b(" + std::to_string(x - dx) + "," + std::to_string(y - dy) + ")";
     return c;
 }
@@ -151,11 +157,12 @@ void expectSamePicture(const Picture& page, const Picture& picture, const char* 
     ASSERT_GT(picture.count(), 1000) << what;
     const auto [px, py] = inkCorner(page);
     const auto [qx, qy] = inkCorner(picture);
+    const Picture grownPage = grown(page), grownPicture = grown(picture);
     Comparison best;
     long bestStray = -1;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-            const Comparison c = compare(page, picture, qx - px + dx, qy - py + dy);
+            const Comparison c = compare(page, grownPage, picture, grownPicture, qx - px + dx, qy - py + dy);
             if (bestStray < 0 || c.strayA + c.strayB < bestStray) best = c, bestStray = c.strayA + c.strayB;
         }
     EXPECT_EQ(best.strayA, 0) << what << ": dots of the printed page missing from the picture, of " << best.inkA;
