@@ -2,6 +2,7 @@
 #include "DemoGeometry.h"
 #include "DemoRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -111,6 +112,32 @@ TEST_F(BrowserDemoTest, PagesSevenRowsAtATime)
     // Back from the second page is the first page again.
     EXPECT_EQ(name(clickThen(browser::pageDown()) + clickThen(browser::pageUp()) + clickThen(browser::row(2))),
               name(clickThen(browser::row(2))));
+}
+
+TEST_F(BrowserDemoTest, ThousandsOfEntriesPageToTheLastPageAndStop)
+{
+    // 3000 files: 428 full pages and a last one of 4 rows. Paging 500 times stops on the last.
+    const fs::path big = root / "BIG";
+    fs::create_directories(big);
+    for (int i = 0; i < 3000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%04d.PCB", i);
+        std::ofstream(big / name);
+    }
+    std::string pages;
+    for (int i = 0; i < 500; ++i) pages += clickThen(browser::pageDown());
+    // Root: BIG and SUB are the directories, in the order found; BIG is the one whose row leads
+    // to 3000 files, so try both rows.
+    int lastRows = -1;
+    for (int dirRow = 0; dirRow < 2 && lastRows < 0; ++dirRow) {
+        const DemoResult fourth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(3)) + clickThen(browser::ok()));
+        if (saved(fourth).find("[C:\\BIG\\*.PCB]") == std::string::npos) continue;
+        EXPECT_TRUE(std::regex_search(saved(fourth), std::regex(R"(SAVE 1 \[C:\\BIG\\F\d{4}\.PCB\])"))) << saved(fourth);
+        const DemoResult fifth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(4)) + clickThen(browser::ok()));
+        EXPECT_EQ(saved(fifth), "SAVE 0 [] [C:\\BIG\\*.PCB]");
+        lastRows = 4;
+    }
+    EXPECT_EQ(lastRows, 4);
 }
 
 TEST_F(BrowserDemoTest, TypedMaskIsNormalisedAndShown)
