@@ -28,8 +28,13 @@ HostStore& hostStore()
 
 } // namespace
 
+// Every block the panels take is a whole number of 8-byte units, so that records, which are host
+// structures built in place, always start on an address their fields may be read from.
+constexpr uint32_t hostAligned(uint32_t size) { return (size + 7u) & ~7u; }
+
 void* takeRecordMemory(uint32_t size)
 {
+    size = hostAligned(size);
     const ArenaAddress a = allocRecord(size);
     if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
     uint8_t* p = arenaBytes(a, size);
@@ -39,18 +44,19 @@ void* takeRecordMemory(uint32_t size)
 
 void giveRecordMemory(void* record, uint32_t size)
 {
+    size = hostAligned(size);
     const auto offset = uint32_t(static_cast<uint8_t*>(record) - arena.block.bytes.get());
     freeBlock(ArenaAddress(arena.block.address + offset), size);
 }
 
 ArenaAddress takeImageBlock(uint32_t size)
 {
-    const ArenaAddress a = allocImage(size);
+    const ArenaAddress a = allocImage(hostAligned(size));
     if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
     return a;
 }
 
-void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, size); }
+void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, hostAligned(size)); }
 
 uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
 {
