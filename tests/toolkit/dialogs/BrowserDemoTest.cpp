@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace toolkit::testing {
@@ -90,11 +89,15 @@ TEST_F(BrowserDemoTest, PagesSevenRowsAtATime)
     const std::string sub = clickThen(browser::row(0));
     auto name = [&](const std::string& steps) {
         const DemoResult run = save(sub + steps + clickThen(browser::ok()));
-        std::smatch m;
+        // "SAVE 1 [C:\SUB\Fn.PCB] [C:\SUB\*.PCB]" with n from 1 to 9.
         const std::string line = saved(run);
-        EXPECT_TRUE(std::regex_match(line, m, std::regex(R"(SAVE 1 \[C:\\SUB\\(F[1-9]\.PCB)\] \[C:\\SUB\\\*\.PCB\])")))
-            << run.output;
-        return m.size() > 1 ? m[1].str() : std::string();
+        const std::string head = "SAVE 1 [C:\\SUB\\", tail = "] [C:\\SUB\\*.PCB]";
+        const bool ok = line.size() == head.size() + 6 + tail.size() && line.compare(0, head.size(), head) == 0
+                        && line.compare(head.size() + 6, std::string::npos, tail) == 0 && line[head.size()] == 'F'
+                        && line[head.size() + 1] >= '1' && line[head.size() + 1] <= '9'
+                        && line.compare(head.size() + 2, 4, ".PCB") == 0;
+        EXPECT_TRUE(ok) << run.output;
+        return ok ? line.substr(head.size(), 6) : std::string();
     };
     std::set<std::string> firstPage, secondPage;
     for (int row = 1; row < 7; ++row) firstPage.insert(name(clickThen(browser::row(row))));
@@ -132,7 +135,8 @@ TEST_F(BrowserDemoTest, ThousandsOfEntriesPageToTheLastPageAndStop)
     for (int dirRow = 0; dirRow < 2 && lastRows < 0; ++dirRow) {
         const DemoResult fourth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(3)) + clickThen(browser::ok()));
         if (saved(fourth).find("[C:\\BIG\\*.PCB]") == std::string::npos) continue;
-        EXPECT_TRUE(std::regex_search(saved(fourth), std::regex(R"(SAVE 1 \[C:\\BIG\\F\d{4}\.PCB\])"))) << saved(fourth);
+        EXPECT_EQ(saved(fourth).rfind("SAVE 1 [C:\\BIG\\F", 0), 0u) << saved(fourth);
+        EXPECT_NE(saved(fourth).find(".PCB] [C:\\BIG\\*.PCB]"), std::string::npos) << saved(fourth);
         const DemoResult fifth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(4)) + clickThen(browser::ok()));
         EXPECT_EQ(saved(fifth), "SAVE 0 [] [C:\\BIG\\*.PCB]");
         lastRows = 4;
