@@ -7,6 +7,7 @@
 #include "toolkit/memory/MemoryGlobals.h"
 
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <vector>
@@ -28,35 +29,42 @@ HostStore& hostStore()
 
 } // namespace
 
-// Every block the panels take is a whole number of 8-byte units, so that records, which are host
-// structures built in place, always start on an address their fields may be read from.
-constexpr uint32_t hostAligned(uint32_t size) { return (size + 7u) & ~7u; }
+// Records are host structures built in place, so they must start on an address their fields may
+// be read from; arena blocks start anywhere (the record zone is followed by a one-byte block). A
+// record's block is therefore taken 8 bytes longer, the record placed on the first 8-byte
+// boundary after its start, and the distance kept in the byte just before the record.
+constexpr uint32_t recordAlignment = 8;
 
 void* takeRecordMemory(uint32_t size)
 {
-    size = hostAligned(size);
-    const ArenaAddress a = allocRecord(size);
+    const uint32_t blockSize = size + recordAlignment;
+    const ArenaAddress a = allocRecord(blockSize);
     if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
-    uint8_t* p = arenaBytes(a, size);
-    std::memset(p, 0, size);
-    return p;
+    uint8_t* block = arenaBytes(a, blockSize);
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    const uint8_t distance = uint8_t(recordAlignment - address % recordAlignment);  // 1 to 8
+    uint8_t* record = block + distance;
+    record[-1] = distance;
+    std::memset(record, 0, size);
+    return record;
 }
 
 void giveRecordMemory(void* record, uint32_t size)
 {
-    size = hostAligned(size);
-    const auto offset = uint32_t(static_cast<uint8_t*>(record) - arena.block.bytes.get());
-    freeBlock(ArenaAddress(arena.block.address + offset), size);
+    uint8_t* start = static_cast<uint8_t*>(record);
+    start -= start[-1];
+    const auto offset = uint32_t(start - arena.block.bytes.get());
+    freeBlock(ArenaAddress(arena.block.address + offset), size + recordAlignment);
 }
 
 ArenaAddress takeImageBlock(uint32_t size)
 {
-    const ArenaAddress a = allocImage(hostAligned(size));
+    const ArenaAddress a = allocImage(size);
     if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
     return a;
 }
 
-void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, hostAligned(size)); }
+void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, size); }
 
 uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
 {
