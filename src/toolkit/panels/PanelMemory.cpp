@@ -4,30 +4,14 @@
 #include "toolkit/SavedImage.h"
 #include "toolkit/Globals.h"
 #include "toolkit/memory/Memory.h"
+#include "toolkit/memory/MemoryAbort.h"
 #include "toolkit/memory/MemoryGlobals.h"
 
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
-#include <map>
-#include <vector>
 
 namespace toolkit {
-
-namespace {
-
-// Paged-out images kept in host memory until the virtual-memory store takes them.
-struct HostStore {
-    std::map<uint32_t, std::vector<uint8_t>> stored;
-    uint32_t nextHandle = 16;
-};
-HostStore& hostStore()
-{
-    static HostStore store;
-    return store;
-}
-
-} // namespace
 
 // Records are host structures built in place, so they must start on an address their fields may
 // be read from; arena blocks start anywhere (the record zone is followed by a one-byte block). A
@@ -39,7 +23,7 @@ void* takeRecordMemory(uint32_t size)
 {
     const uint32_t blockSize = size + recordAlignment;
     const ArenaAddress a = allocRecord(blockSize);
-    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
     uint8_t* block = arenaBytes(a, blockSize);
     const auto address = reinterpret_cast<std::uintptr_t>(block);
     const uint8_t distance = uint8_t(recordAlignment - address % recordAlignment);  // 1 to 8
@@ -60,28 +44,11 @@ void giveRecordMemory(void* record, uint32_t size)
 ArenaAddress takeImageBlock(uint32_t size)
 {
     const ArenaAddress a = allocImage(size);
-    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
     return a;
 }
 
 void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, size); }
-
-uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
-{
-    auto& a = hostStore();
-    const uint32_t handle = a.nextHandle++;
-    a.stored[handle].assign(bytes, bytes + size);
-    return handle;
-}
-
-void readStoredImage(uint8_t* destination, uint32_t handle)
-{
-    auto& a = hostStore();
-    auto it = a.stored.find(handle);
-    if (it != a.stored.end()) std::memcpy(destination, it->second.data(), it->second.size());
-}
-
-void freeStoredImage(uint32_t handle) { hostStore().stored.erase(handle); }
 
 void checkImageBlock(const uint8_t* image, uint32_t blockSize)
 {
