@@ -1,6 +1,7 @@
 #include "board/BoardItem.h"
 
 #include "board/ItemList.h"
+#include "board/ItemScreen.h"
 #include "board/Layers.h"
 #include "board/TextStream.h"
 
@@ -10,22 +11,54 @@ BoardItem::BoardItem()
 {
 }
 
+namespace {
+ItemScreen* installedScreen = nullptr;
+}
+
+ItemScreen* itemScreen() { return installedScreen; }
+void setItemScreen(ItemScreen* screen) { installedScreen = screen; }
+
 // The base bodies: an operation a kind does not override does nothing. The screen operations
-// (draw, erase, highlight, unhighlight, pick, retypeText) are the editor's; a board without a
-// screen, such as Plotwell's, never shows anything.
+// (draw, erase, highlight, unhighlight, pick, retypeText) go to the installed screen side, which
+// treats each kind in its own way; a board without a screen, such as Plotwell's, shows nothing.
 void BoardItem::setPoint(int16_t, int16_t) {}
 void BoardItem::setCircle(int16_t, int16_t, int16_t) {}
 void BoardItem::setSegment(int16_t, int16_t, int16_t, int16_t) {}
-void BoardItem::draw() {}
-void BoardItem::erase() {}
+void BoardItem::draw()
+{
+    if (ItemScreen* screen = itemScreen()) screen->draw(*this);
+}
+
+void BoardItem::erase()
+{
+    if (ItemScreen* screen = itemScreen()) screen->erase(*this);
+}
+
 void BoardItem::moveBy(int16_t, int16_t) {}
 void BoardItem::copyBy(int16_t, int16_t) {}
 void BoardItem::write(TextStream& out) const { out.print(" LEVEL %d\n", layer); }
-void BoardItem::highlight() {}
-void BoardItem::unhighlight() {}
+void BoardItem::highlight()
+{
+    if (ItemScreen* screen = itemScreen()) screen->highlight(*this);
+}
+
+void BoardItem::unhighlight()
+{
+    if (ItemScreen* screen = itemScreen()) screen->unhighlight(*this);
+}
+
 void BoardItem::spare(int16_t, int16_t) {}
-BoardItem* BoardItem::pick(int16_t, int16_t) { return nullptr; }
-void BoardItem::retypeText() {}
+BoardItem* BoardItem::pick(int16_t x, int16_t y)
+{
+    ItemScreen* screen = itemScreen();
+    return screen ? screen->pick(*this, x, y) : nullptr;
+}
+
+void BoardItem::retypeText()
+{
+    if (ItemScreen* screen = itemScreen()) screen->retypeText(*this);
+}
+
 BoardPoint BoardItem::minCorner() { return {}; }
 BoardPoint BoardItem::maxCorner() { return {}; }
 

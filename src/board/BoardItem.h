@@ -12,6 +12,9 @@
 class FigureSink;
 class TextStream;
 
+// The six kinds of board item.
+enum class ItemKind { vector, trace, conic, pin, text, complex };
+
 class BoardItem {
 public:
     BoardItem();  // layer = currentLayer, colour from the layer
@@ -44,8 +47,9 @@ public:
     // The item's own figure in board units (a complex has none: its members have theirs).
     virtual void figure(FigureSink& sink) const;
 
+    virtual ItemKind kind() const = 0;
     // True when the item is a complex, whose members the renderers walk themselves.
-    virtual bool isComplex() const { return false; }
+    bool isComplex() const { return kind() == ItemKind::complex; }
 
 protected:
     // The end of every copy: the copy goes to the front of the board list (whichever list the

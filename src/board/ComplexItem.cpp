@@ -19,12 +19,6 @@ void ComplexItem::setName(const char* name)
 
 void ComplexItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
 
-void ComplexItem::erase()
-{
-    BoardItem::erase();
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) node->item->erase();
-}
-
 void ComplexItem::moveBy(int16_t dx, int16_t dy)
 {
     x = wrap16(x + dx), y = wrap16(y + dy);
@@ -39,16 +33,6 @@ void ComplexItem::write(TextStream& out) const
     if (m_name) out.print("name \"%s\"\n", m_name->c_str());
     m_members->writeAll(out);
     out.put("}\n");
-}
-
-void ComplexItem::highlight()
-{
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) node->item->highlight();
-}
-
-void ComplexItem::unhighlight()
-{
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) node->item->unhighlight();
 }
 
 void ComplexItem::spare(int16_t a, int16_t b)

@@ -9,6 +9,7 @@
 
 class ComplexItem : public BoardItem {
 public:
+    ItemKind kind() const override { return ItemKind::complex; }
     ComplexItem(int16_t x, int16_t y);
 
     int16_t x, y;
@@ -24,15 +25,11 @@ public:
     void removeMember(BoardItem* item) { m_members->remove(item, true); }
 
     void setPoint(int16_t x, int16_t y) override;
-    void erase() override;
     void moveBy(int16_t dx, int16_t dy) override;
     void write(TextStream& out) const override;
-    void highlight() override;
-    void unhighlight() override;
     void spare(int16_t a, int16_t b) override;
     BoardPoint minCorner() override;
     BoardPoint maxCorner() override;
-    bool isComplex() const override { return true; }
 
 private:
     std::unique_ptr<ItemList> m_members;

@@ -4,7 +4,21 @@
 
 #include <algorithm>
 
-ItemList boardList;
+namespace {
+
+// The board's storage: built before any code runs and never destroyed, so that no static
+// destructor erases items (drawing) after the screen has gone at the end of the run.
+union BoardStorage {
+    ItemList list;
+    constexpr BoardStorage() : list() {}
+    ~BoardStorage() {}
+};
+
+constinit BoardStorage boardStorage;
+
+} // namespace
+
+ItemList& boardList = boardStorage.list;
 
 ItemList::~ItemList()
 {

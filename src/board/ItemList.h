@@ -14,7 +14,7 @@ struct ItemNode {
 
 class ItemList {
 public:
-    ItemList() = default;
+    constexpr ItemList() = default;
     virtual ~ItemList();
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
@@ -50,5 +50,5 @@ private:
     std::unique_ptr<ItemNode> m_head;
 };
 
-// The board: the one top-level list, alive for the whole run.
-extern ItemList boardList;
+// The board: the one top-level list, alive for the whole run and never destroyed.
+extern ItemList& boardList;

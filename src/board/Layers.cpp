@@ -2,9 +2,6 @@
 
 #include <cstddef>
 
-int16_t currentLayer = 3;
-uint16_t visibleLayers = 0xFFFF;
-
 int16_t colourOfLayer(int layer)
 {
     if (layer < 0 || layer >= layerCount) return strayLayerColour;

@@ -6,8 +6,6 @@
 #include "board/RoutingGrid.h"
 #include "board/TextStream.h"
 
-PinSize defaultPin{60, 60, 30};
-
 PinItem::PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner)
     : x(x), y(y), outerX(outer.outerX), outerY(outer.outerY), inner(inner)
 {

@@ -13,6 +13,7 @@ extern PinSize defaultPin;  // starts at 60, 60, 30
 
 class PinItem : public BoardItem {
 public:
+    ItemKind kind() const override { return ItemKind::pin; }
     PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner);  // inner overrides outer.inner
     PinItem(int16_t x, int16_t y, PinSize size) : PinItem(x, y, size, size.inner) {}
 

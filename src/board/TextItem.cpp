@@ -8,8 +8,6 @@
 
 #include <cstring>
 
-int16_t currentTextAngle = 0;
-
 TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     : x(x), y(y), angle(currentTextAngle), size(size)
 {

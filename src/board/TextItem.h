@@ -9,9 +9,12 @@
 
 // The angle new texts take, in quarter turns counter-clockwise.
 extern int16_t currentTextAngle;  // starts at 0
+// The size new texts take; the text dialog steps it by 10 between 10 and 1000.
+extern int16_t currentTextSize;  // starts at 10
 
 class TextItem : public BoardItem {
 public:
+    ItemKind kind() const override { return ItemKind::text; }
     // `text` may be null: a text without a string (a board-file block without POSITION).
     TextItem(int16_t x, int16_t y, const char* text, int16_t size);
 

@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 
-int16_t defaultTraceWidth = 12;
-
 TraceItem::TraceItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     : x1(x1), y1(y1), x2(x2), y2(y2), width(defaultTraceWidth)
 {

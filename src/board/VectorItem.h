@@ -4,6 +4,7 @@
 
 class VectorItem : public BoardItem {
 public:
+    ItemKind kind() const override { return ItemKind::vector; }
     VectorItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
     int16_t x1, y1, x2, y2;

@@ -30,6 +30,14 @@ struct BoardScanner {
 
 ParserReports parserReports{printMessage, printConsole};
 
+void reportMessage(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    parserReports.showMessage(format, args);
+    va_end(args);
+}
+
 namespace parser_detail {
 
 void showMessage(const char* format, ...)

@@ -54,6 +54,10 @@ struct ParserReports {
 
 extern ParserReports parserReports;
 
+// Shows a printf-style message through parserReports.showMessage: the loaders and the saver report
+// where the parser does.
+void reportMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 // Parses from the scanner's current input (the caller has set scannerInput and called
 // resetScanner) into `target`. The items read before a stop, whatever its cause, stay in the
 // target. With drawItems the vectors and traces are drawn as they are added, as the editor

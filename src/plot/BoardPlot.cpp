@@ -1,8 +1,8 @@
 #include "plot/BoardPlot.h"
 
-#include "board/ComplexItem.h"
 #include "board/Figure.h"
 #include "board/ItemList.h"
+#include "board/LayerPasses.h"
 #include "plot/PlotPrimitives.h"
 #include "views/Pen.h"
 
@@ -41,22 +41,34 @@ int plotColour(const BoardItem& item) { return item.layer + 1; }
 
 void plotItem(BoardItem& item, const PlotView& view)
 {
-    if (item.isComplex()) {
-        for (ItemNode* node = static_cast<ComplexItem&>(item).members().head(); node; node = node->next.get())
-            plotItem(*node->item, view);
-        return;
-    }
     if (!layerSelected(item.layer)) return;
     PagePainter painter(Pen(plotColour(item)), view);
     item.figure(painter);
 }
 
+namespace {
+
+// One pass per selected layer, with its line on the console; each item plots in its layer's pass.
+class PagePasses final : public LayerPassVisitor {
+public:
+    PagePasses(const PlotView& view, std::FILE* console) : m_view(view), m_console(console) {}
+
+    void beginPass(int layer) override
+    {
+        plotMask = static_cast<uint16_t>(1u << layer);
+        std::fprintf(m_console, "    Processing Layer %d.\n\r", layer);
+    }
+    void visit(BoardItem& item, int) override { plotItem(item, m_view); }
+
+private:
+    const PlotView& m_view;
+    std::FILE* m_console;
+};
+
+} // namespace
+
 void plotLayers(ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console)
 {
-    for (int layer = 7; layer >= 0; --layer) {
-        if (!(layerMask & (1u << layer))) continue;
-        plotMask = static_cast<uint16_t>(1u << layer);
-        std::fprintf(console, "    Processing Layer %d.\n\r", layer);
-        for (ItemNode* node = board.head(); node; node = node->next.get()) plotItem(*node->item, view);
-    }
+    PagePasses passes(view, console);
+    walkLayerPasses(board, layerMask, passes);
 }

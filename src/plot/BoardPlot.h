@@ -13,7 +13,7 @@ class ItemList;
 // The colour an item plots in: its layer plus one, so that no layer plots in paper colour 0.
 int plotColour(const BoardItem& item);
 
-// Plots the item when its layer is the current pass's (a complex: its members).
+// Plots the item's figure when its layer is the current pass's; a complex has none of its own.
 void plotItem(BoardItem& item, const PlotView& view);
 
 // The layer passes over the board. Prints "    Processing Layer %d.\n\r" on the console for every

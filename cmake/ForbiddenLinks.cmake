@@ -1,0 +1,31 @@
+# forbid_links(target lib...): stops the configuration when `target` links any of the libraries,
+# directly or through other libraries. The check runs once every folder has defined its targets.
+function(_collect_links target out)
+  set(seen ${${out}})
+  get_target_property(links ${target} LINK_LIBRARIES)
+  get_target_property(interface ${target} INTERFACE_LINK_LIBRARIES)
+  foreach(lib IN LISTS links interface)
+    if(lib AND TARGET ${lib} AND NOT lib IN_LIST seen)
+      list(APPEND seen ${lib})
+      set(${out} ${seen})
+      _collect_links(${lib} ${out})
+      set(seen ${${out}})
+    endif()
+  endforeach()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+function(_check_forbidden_links target)
+  set(closure "")
+  _collect_links(${target} closure)
+  foreach(lib IN LISTS ARGN)
+    if(lib IN_LIST closure)
+      message(FATAL_ERROR "${target} must not link ${lib} (it links: ${closure})")
+    endif()
+  endforeach()
+endfunction()
+
+function(forbid_links target)
+  cmake_language(EVAL CODE
+    "cmake_language(DEFER DIRECTORY \"${CMAKE_SOURCE_DIR}\" CALL _check_forbidden_links ${target} ${ARGN})")
+endfunction()

@@ -1,0 +1,24 @@
+#include "board/LayerPasses.h"
+
+#include "board/ComplexItem.h"
+#include "board/ItemList.h"
+
+void walkLayer(ItemList& list, int layer, LayerPassVisitor& visitor)
+{
+    for (ItemNode* node = list.head(); node; node = node->next.get()) {
+        BoardItem& item = *node->item;
+        if (item.isComplex())
+            walkLayer(static_cast<ComplexItem&>(item).members(), layer, visitor);
+        else if (item.layer == layer)
+            visitor.visit(item, layer);
+    }
+}
+
+void walkLayerPasses(ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor)
+{
+    for (int layer = layerCount - 1; layer >= 0; --layer) {
+        if (!(layerMask & (1u << layer))) continue;
+        visitor.beginPass(layer);
+        walkLayer(list, layer, visitor);
+    }
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The layer-by-layer pass over a list of items, the painting order of both renderers (the editor's
+// views and Plotwell's page): one pass for each layer from 7 down to 0 whose bit is set in the
+// mask, so that layer 0 lands on top. Within a pass the items come in list order, newest first,
+// and a complex is walked into its members (and theirs) in its place: each member appears in the
+// pass of its own layer, whatever the complex's layer is. Items on layers outside 0 to 7 never
+// appear.
+#include <cstdint>
+
+class BoardItem;
+class ItemList;
+
+class LayerPassVisitor {
+public:
+    virtual ~LayerPassVisitor() = default;
+    // Called at the start of every pass, before its items.
+    virtual void beginPass(int layer) { (void)layer; }
+    // Called for every item, not a complex, that lies on the pass's layer.
+    virtual void visit(BoardItem& item, int layer) = 0;
+};
+
+void walkLayerPasses(ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
+
+// The items of one pass alone.
+void walkLayer(ItemList& list, int layer, LayerPassVisitor& visitor);

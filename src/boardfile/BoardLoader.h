@@ -1,0 +1,15 @@
+#pragma once
+// The editor's loader: reads a board file into the board, adding to what is there, reports every
+// failure through the message routine of the parser's reports and keeps the editor running.
+#include "board/ItemList.h"
+
+// What the editor does when a load has ended: show the current view anew with the board in it.
+// None until the editor sets it.
+extern void (*boardLoadRedraw)();
+
+// Loads the file at `path` into `target`; the items already there stay and the loaded ones go in
+// front of them. A file that cannot be opened gives "Unable to open: %s". A file with errors
+// gives the parser's message, a fault of the scanner (a token too long, a failed read) its own
+// text, then "Error loading %s"; what was read before the stop stays. Then `boardLoadRedraw`.
+// Returns true when the whole file was read.
+bool loadBoard(const char* path, ItemList& target = boardList);
