@@ -2,7 +2,10 @@
 // names.
 #include "platform/host/DisplayConnection.h"
 
+#include "platform/pc/EventPump.h"
+
 #include <SDL_syswm.h>
+#include <unistd.h>
 #include <X11/Xlib.h>
 
 #include <csignal>
@@ -13,15 +16,14 @@ namespace {
 
 volatile std::sig_atomic_t lost = 0;
 
-// Xlib calls the first on a lost connection and then, instead of ending the process, the second;
-// once it returns, Xlib marks the connection dead and its calls fail from then on.
-int onConnectionError(Display*)
+// Xlib calls this on any of the process's connections; SDL keeps more than one. It must not
+// return: Xlib would end the process on its own.
+int onConnectionLost(Display*)
 {
+    if (lost) _exit(1);  // lost again while the program was ending
     lost = 1;
-    return 0;
+    pc::breakAtOnce();
 }
-
-void onConnectionExit(Display*, void*) { lost = 1; }
 
 } // namespace
 
@@ -30,8 +32,7 @@ void watchDisplayConnection(SDL_Window* window)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
-    XSetIOErrorHandler(onConnectionError);
-    XSetIOErrorExitHandler(info.info.x11.display, onConnectionExit, nullptr);
+    XSetIOErrorHandler(onConnectionLost);
 }
 
 bool displayConnectionLost() { return lost != 0; }

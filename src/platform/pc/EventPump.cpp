@@ -133,6 +133,13 @@ void pollInput()
 
 void setPollStartRoutine(PollRoutine routine) { pollStart = routine; }
 
+void breakAtOnce()
+{
+    machine().keyboard().ctrlBreak();
+    if (pollStart) pollStart();
+    exitProgram(1);
+}
+
 bool inInterruptRoutine() { return machine().pump().running(); }
 
 void installSignalHandlers()

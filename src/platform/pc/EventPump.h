@@ -59,6 +59,12 @@ void pollInput();
 using PollRoutine = void (*)();
 void setPollStartRoutine(PollRoutine routine);
 
+// The host's display is gone, and control cannot go back to where it was: Ctrl-Break is delivered
+// as the keyboard's would be, and the poll routine runs now (the toolkit's break action ends the
+// program there); a program that does not end then is ended with status 1 through its exit
+// routines.
+[[noreturn]] void breakAtOnce();
+
 // True while an interrupt routine runs (called from the event pump). A wait entered there could
 // never end: the pump does not run again inside itself.
 bool inInterruptRoutine();
