@@ -10,18 +10,20 @@ demo=$(realpath "${1:-build/tools/toolkit_demo}")
 seconds=${2:-10}
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run" >&2; exit 2; }
 
-# Share of one core (in per cent, two decimals) that process $1 takes over $2 seconds.
+# Share of one core (in per cent, two decimals) that process $1 takes over $2 seconds; a text
+# of its own, since xvfb-run's shell does not pass shell functions on.
+measure='
 measure() {
   local pid=$1 secs=$2 tick before after
   tick=$(getconf CLK_TCK)
-  before=$(awk '{print $14 + $15}' "/proc/$pid/stat")
+  before=$(awk "{print \$14 + \$15}" "/proc/$pid/stat")
   sleep "$secs"
-  after=$(awk '{print $14 + $15}' "/proc/$pid/stat")
-  awk -v a="$after" -v b="$before" -v t="$tick" -v s="$secs" 'BEGIN { printf "%.2f", 100 * (a - b) / t / s }'
-}
+  after=$(awk "{print \$14 + \$15}" "/proc/$pid/stat")
+  awk -v a="$after" -v b="$before" -v t="$tick" -v s="$secs" "BEGIN { printf \"%.2f\", 100 * (a - b) / t / s }"
+}'
+eval "$measure"
 
-export -f measure
-window=$(xvfb-run -a bash -c '
+window=$(xvfb-run -a bash -c "$measure"'
   CARVIX_VIDEO=window "$0" >/dev/null 2>&1 &
   pid=$!
   sleep 3

@@ -80,12 +80,16 @@ bool exitRoutinesStarted() { return list().started; }
 
 void exitProgram(int status)
 {
-    runExitRoutines();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    // Inside the C library's exit (a routine ending the program while the list runs from a
-    // return out of main), exit may not be called again.
-    if (list().inAtExit) std::_Exit(status);
+    if (list().inAtExit) {
+        // A routine ends the program while the list runs: the rest run now, and exit may not be
+        // called again from inside the C library's exit.
+        runExitRoutines();
+        std::fflush(stdout);
+        std::fflush(stderr);
+        std::_Exit(status);
+    }
+    // The C library's exit runs the list in its place among the routines registered with atexit
+    // (the later registered first), then flushes the streams.
     std::exit(status);
 }
 

@@ -2,9 +2,8 @@
 // The program's exit routines: one ordered list, each routine added once under a name, all of
 // them run once on every way out of the program: a normal end, the toolkit's fatal exit and its
 // Ctrl-Break action, the end of an input script, SIGTERM, SIGHUP and SIGQUIT, a closed window or
-// a lost display connection. They run before any static object is destroyed, and the machine
-// they may draw on (video memory, BIOS data, the host) is never destroyed at exit, so a routine
-// can always put the screen back or remove a file.
+// a lost display connection. The machine they may draw on (video memory, BIOS data, the host) is
+// never destroyed at exit, so a routine can always put the screen back or remove a file.
 //
 //     pc::addExitRoutine("swap file", [] { std::remove("VIRTRAM.$$$"); });
 #include <functional>
@@ -21,8 +20,10 @@ void addExitRoutine(const char* name, ExitRoutine routine);
 // True when a routine of that name is in the list.
 bool hasExitRoutine(const char* name);
 
-// Ends the program with `status`: runs the exit routines (unless they already ran), flushes the
-// standard streams and leaves the process.
+// Ends the program with `status` through the C library's exit, which runs the list (unless it
+// already ran) in its place among the routines registered with atexit: the list counts as
+// registered when its first routine was added. The machine and the graphics library's state
+// exist before any routine is added and are never destroyed, so the routines always find them.
 [[noreturn]] void exitProgram(int status);
 
 // Runs every routine not yet run, once; a routine that ends the program itself (by calling
