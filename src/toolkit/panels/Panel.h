@@ -21,10 +21,6 @@ using HitAreaHandler = uint16_t (*)(Panel* panel, HitArea* area);
 // hit area under the pointer) for a global one.
 using KeyHandler = uint16_t (*)(Panel* panel, void* data);
 
-// The records live in the arena, whose hand-outs are not aligned: they are byte-packed (read
-// and write their fields; do not bind references to them).
-#pragma pack(push, 1)
-
 struct HitArea {
     HitArea* next = nullptr;        // next (older) hit area of the panel
     uint16_t id = 0;                // 1 for the first area added to the panel, and so on
@@ -52,7 +48,8 @@ struct Panel {
     uint16_t disabled = 0;          // non-zero: the panel ignores pointer and keys
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     uint32_t imageSize = 0;         // bytes of the saved image
-    ArenaAddress image = nullAddress; // saved image, or none; reached through PanelImage only
+    uint32_t image = 0;             // arena address of the saved image, 0 for none; reached
+                                    // through PanelImage only
     uint8_t pinned = 0;             // never paged out; hide and show exchange contents
     uint8_t locked = 0;             // the toolkit is reading or writing the image
     uint8_t pagedOut = 0;           // the image lives in the store under vmHandle
@@ -73,8 +70,6 @@ struct Panel {
     int width() const { return x2 - x1; }
     int height() const { return y2 - y1; }
 };
-
-#pragma pack(pop)
 
 // --- the panels' global records -------------------------------------------------------------
 extern Panel* panelStack;           // the top panel

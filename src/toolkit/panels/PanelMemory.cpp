@@ -12,19 +12,27 @@
 
 namespace toolkit {
 
+// A record block is the record at the first 8-aligned host address of the block, followed by
+// one byte telling how far into the block the record starts.
+constexpr uint32_t recordSlack = 8;
+
 void* takeRecordMemory(uint32_t size)
 {
-    const ArenaAddress a = allocRecord(size);
+    const ArenaAddress a = allocRecord(size + recordSlack);
     if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
-    uint8_t* p = arenaBytes(a, size);
-    std::memset(p, 0, size);
-    return p;
+    uint8_t* block = arenaBytes(a, size + recordSlack);
+    const auto pad = uint8_t((recordSlack - reinterpret_cast<uintptr_t>(block) % recordSlack) % recordSlack);
+    uint8_t* record = block + pad;
+    std::memset(record, 0, size);
+    record[size] = pad;
+    return record;
 }
 
 void giveRecordMemory(void* record, uint32_t size)
 {
-    const auto offset = uint32_t(static_cast<uint8_t*>(record) - arena.block.bytes.get());
-    freeBlock(ArenaAddress(arena.block.address + offset), size);
+    const uint8_t* r = static_cast<const uint8_t*>(record);
+    const auto offset = uint32_t(r - r[size] - arena.block.bytes.get());
+    freeBlock(ArenaAddress(arena.block.address + offset), size + recordSlack);
 }
 
 ArenaAddress takeImageBlock(uint32_t size)

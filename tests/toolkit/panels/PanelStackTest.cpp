@@ -179,7 +179,7 @@ TEST_F(PanelStackTest, PinnedPanelKeepsItsImageBlock)
     Panel* t = open(100, 100, 300, 200, 3);
     open(200, 150, 400, 300, 5);
     t->pinned = 1;
-    const ArenaAddress block = t->image;
+    const uint32_t block = t->image;
     hidePanel(t);
     model->stack[1].shown = false;
     ASSERT_EQ(model->check(), "");
@@ -232,9 +232,36 @@ TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
     EXPECT_TRUE(lowest->pagedOut) << "the lowest unpinned panel went first";
     EXPECT_TRUE(fourth->pagedOut);
     EXPECT_FALSE(panelStack->pagedOut);
-    EXPECT_EQ(lowest->image, nullAddress) << "never both in the arena and in the store";
+    EXPECT_EQ(lowest->image, 0u) << "never both in the arena and in the store";
     locked->locked = 0;
     while (panelStack) popImage();
+}
+
+} // namespace
+} // namespace toolkit::testing
+
+namespace toolkit::testing {
+namespace {
+
+// In debug and sanitizer builds an image whose header claims more rows than its block holds is
+// refused before it is copied anywhere.
+TEST(PanelImageDeathTest, AnImageLargerThanItsBlockIsRefused)
+{
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "checked in debug and sanitizer builds only";
+#endif
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs(fatalMessage, stderr); });
+            PanelScreen s(Driver::planar);
+            pushImage(10, 10, 100, 60);
+            {
+                PanelImage image(panelStack);
+                image.bytes()[0] = 0xFF;  // 255 rows instead of 51
+            }
+            popImage();
+        },
+        ::testing::ExitedWithCode(1), "Saved image larger than its block");
 }
 
 } // namespace
