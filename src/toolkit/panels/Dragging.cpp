@@ -54,8 +54,8 @@ void takeNewRectangle(Panel* p, const PanelRect& r)
         p->pagedOut = 0;
         p->vmHandle = 0;
     }
-    if (p->image) giveImageBlock(ArenaAddress(p->image), p->imageSize);
-    p->image = 0;
+    if (p->image != nullAddress) giveImageBlock(p->image, p->imageSize);
+    p->image = nullAddress;
     p->x1 = int16_t(r.x1);
     p->y1 = int16_t(r.y1);
     p->x2 = int16_t(r.x2);
@@ -82,7 +82,7 @@ void takeNewRectangle(Panel* p, const PanelRect& r)
     while (panelStack != oldTop) popImage();
     p->image = d->image;
     p->imageSize = d->imageSize;
-    d->image = 0;
+    d->image = nullAddress;
     d->shown = 0;
     destroyPanel(d);
     p->shown = 1;

@@ -9,11 +9,11 @@ namespace toolkit {
 
 void pageOutImage(Panel* panel)
 {
-    if (panel->locked || panel->pinned || panel->pagedOut || !panel->image) return;
-    panel->vmHandle = vmStore(ArenaAddress(panel->image), panel->imageSize);
-    giveImageBlock(ArenaAddress(panel->image), panel->imageSize);
+    if (panel->locked || panel->pinned || panel->pagedOut || panel->image == nullAddress) return;
+    panel->vmHandle = vmStore(panel->image, panel->imageSize);
+    giveImageBlock(panel->image, panel->imageSize);
     panel->pagedOut = 1;
-    panel->image = 0;
+    panel->image = nullAddress;
 }
 
 bool makeRoom(uint32_t size)
@@ -30,8 +30,8 @@ bool makeRoom(uint32_t size)
 void pageInImage(Panel* panel)
 {
     if (!panel->pagedOut) return;
-    panel->image = takeImageBlock(panel->imageSize).value;
-    vmRead(ArenaAddress(panel->image), panel->vmHandle);
+    panel->image = takeImageBlock(panel->imageSize);
+    vmRead(panel->image, panel->vmHandle);
     vmFree(panel->vmHandle);
     panel->pagedOut = 0;
     panel->vmHandle = 0;

@@ -48,8 +48,7 @@ struct Panel {
     uint16_t disabled = 0;          // non-zero: the panel ignores pointer and keys
     int16_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     uint32_t imageSize = 0;         // bytes of the saved image
-    uint32_t image = 0;             // arena address of the saved image, 0 for none; reached
-                                    // through PanelImage only
+    ArenaAddress image = nullAddress; // saved image, or none; reached through PanelImage only
     uint8_t pinned = 0;             // never paged out; hide and show exchange contents
     uint8_t locked = 0;             // the toolkit is reading or writing the image
     uint8_t pagedOut = 0;           // the image lives in the store under vmHandle
@@ -70,6 +69,7 @@ struct Panel {
     int width() const { return x2 - x1; }
     int height() const { return y2 - y1; }
 };
+
 
 // --- the panels' global records -------------------------------------------------------------
 extern Panel* panelStack;           // the top panel

@@ -16,7 +16,7 @@ public:
     PanelImage(const PanelImage&) = delete;
     PanelImage& operator=(const PanelImage&) = delete;
 
-    uint8_t* bytes() const { return arenaBytes(ArenaAddress(panel_->image), panel_->imageSize); }
+    uint8_t* bytes() const { return arenaBytes(panel_->image, panel_->imageSize); }
     uint32_t size() const { return panel_->imageSize; }
 
 private:

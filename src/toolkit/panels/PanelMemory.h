@@ -11,9 +11,8 @@
 
 namespace toolkit {
 
-// Memory for a record of `size` bytes from the arena's record allocator, aligned for any field
-// (the allocator hands out exact byte counts, so a record takes up to 8 bytes more); ends the
-// program when none can be had.
+// Memory for a record of `size` bytes in the arena's record zone (records are byte-packed, as
+// hand-outs are not aligned); ends the program when none can be had.
 void* takeRecordMemory(uint32_t size);
 void giveRecordMemory(void* record, uint32_t size);
 

@@ -139,7 +139,7 @@ Panel* createPanel(int x1, int y1, int x2, int y2)
     p->x2 = int16_t(x2);
     p->y2 = int16_t(y2);
     p->imageSize = uint32_t(rasterOps.imageSize(x1, y1, x2, y2));
-    p->image = takeImageBlock(p->imageSize).value;
+    p->image = takeImageBlock(p->imageSize);
     p->movable = 1;
     p->dragMinX = 0;
     p->dragMinY = 0;
@@ -159,8 +159,8 @@ void destroyPanel(Panel* panel)
         panel->pagedOut = 0;
         panel->vmHandle = 0;
     }
-    if (panel->image) giveImageBlock(ArenaAddress(panel->image), panel->imageSize);
-    panel->image = 0;
+    if (panel->image != nullAddress) giveImageBlock(panel->image, panel->imageSize);
+    panel->image = nullAddress;
     while (HitArea* a = panel->hitAreas) {
         panel->hitAreas = a->next;
         deleteRecord(a);
@@ -200,10 +200,10 @@ void exchangeImages(Panel* a, Panel* b)
     if (a->pinned) {
         PanelImage ia(a);
         PanelImage ib(b);
-        swapBlocks(ArenaAddress(a->image), ArenaAddress(b->image), std::min(ia.size(), ib.size()));
+        swapBlocks(a->image, b->image, std::min(ia.size(), ib.size()));
         return;
     }
-    const uint32_t image = a->image;
+    const ArenaAddress image = a->image;
     const uint8_t pagedOut = a->pagedOut;
     const uint32_t handle = a->vmHandle, size = a->imageSize;
     a->image = b->image, a->pagedOut = b->pagedOut, a->vmHandle = b->vmHandle, a->imageSize = b->imageSize;

@@ -132,7 +132,7 @@ Panel* collectPieces(Panel* panel, int x1, int y1, int x2, int y2)
     makePiecesDisjoint(oldTop);
     for (Panel* p = panelStack; p != oldTop; p = p->next) {
         p->imageSize = uint32_t(rasterOps.imageSize(p->x1, p->y1, p->x2, p->y2));
-        p->image = takeImageBlock(p->imageSize).value;
+        p->image = takeImageBlock(p->imageSize);
     }
     return oldTop;
 }

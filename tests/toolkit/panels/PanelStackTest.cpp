@@ -179,7 +179,7 @@ TEST_F(PanelStackTest, PinnedPanelKeepsItsImageBlock)
     Panel* t = open(100, 100, 300, 200, 3);
     open(200, 150, 400, 300, 5);
     t->pinned = 1;
-    const uint32_t block = t->image;
+    const ArenaAddress block = t->image;
     hidePanel(t);
     model->stack[1].shown = false;
     ASSERT_EQ(model->check(), "");
@@ -232,7 +232,7 @@ TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
     EXPECT_TRUE(lowest->pagedOut) << "the lowest unpinned panel went first";
     EXPECT_TRUE(fourth->pagedOut);
     EXPECT_FALSE(panelStack->pagedOut);
-    EXPECT_EQ(lowest->image, 0u) << "never both in the arena and in the store";
+    EXPECT_EQ(lowest->image, nullAddress) << "never both in the arena and in the store";
     locked->locked = 0;
     while (panelStack) popImage();
 }
