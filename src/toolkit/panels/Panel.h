@@ -21,10 +21,6 @@ using HitAreaHandler = uint16_t (*)(Panel* panel, HitArea* area);
 // hit area under the pointer) for a global one.
 using KeyHandler = uint16_t (*)(Panel* panel, void* data);
 
-// The records live in the arena, whose hand-outs are not aligned: they are byte-packed (read
-// and write their fields; do not bind references to them).
-#pragma pack(push, 1)
-
 struct HitArea {
     HitArea* next = nullptr;        // next (older) hit area of the panel
     uint16_t id = 0;                // 1 for the first area added to the panel, and so on
@@ -74,7 +70,6 @@ struct Panel {
     int height() const { return y2 - y1; }
 };
 
-#pragma pack(pop)
 
 // --- the panels' global records -------------------------------------------------------------
 extern Panel* panelStack;           // the top panel

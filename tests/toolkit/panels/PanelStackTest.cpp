@@ -239,3 +239,30 @@ TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
 
 } // namespace
 } // namespace toolkit::testing
+
+namespace toolkit::testing {
+namespace {
+
+// In debug and sanitizer builds an image whose header claims more rows than its block holds is
+// refused before it is copied anywhere.
+TEST(PanelImageDeathTest, AnImageLargerThanItsBlockIsRefused)
+{
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "checked in debug and sanitizer builds only";
+#endif
+    EXPECT_EXIT(
+        {
+            std::atexit([] { std::fputs(fatalMessage, stderr); });
+            PanelScreen s(Driver::planar);
+            pushImage(10, 10, 100, 60);
+            {
+                PanelImage image(panelStack);
+                image.bytes()[0] = 0xFF;  // 255 rows instead of 51
+            }
+            popImage();
+        },
+        ::testing::ExitedWithCode(1), "Saved image larger than its block");
+}
+
+} // namespace
+} // namespace toolkit::testing
