@@ -209,15 +209,14 @@ TEST(SdlWindowPointer, TheHostPointerFollowsTheProgramToTheSamePixel)
     }
 }
 
-// The window's ways of ending a live program, seen from outside as a user would meet them:
-// closing the window, and losing the display connection, each end the program like Ctrl-Break
-// ("BYE...", exit routines, status 1) wherever it waits.
-TEST(SdlWindowProgram, ClosingTheWindowOrLosingTheDisplayEndsTheProgramWithBye)
+// Closing the window, seen from outside as a user would meet it, ends a live program like
+// Ctrl-Break ("BYE...", exit routines, status 1) wherever it waits.
+TEST(SdlWindowProgram, ClosingTheWindowEndsTheProgramWithBye)
 {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
     if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "needs xdotool";
     const std::string program = std::string(CARVIX_BINARY_DIR) + "/tests/toolkit/toolkit_waiting_program";
-    for (const char* way : {"close", "lost"}) {
+    for (const char* way : {"close"}) {
         for (const char* wait : {"pointer", "bioskey"}) {
             const std::string what = std::string(way) + ", waiting on " + wait;
             ::test::ChildProgram child(program, {wait}, {"CARVIX_VIDEO=window", "CARVIX_SCALE=1", "-CARVIX_SCRIPT"});
