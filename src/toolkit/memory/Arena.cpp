@@ -1,5 +1,6 @@
 // The arena allocator: records and images from one block of the far heap, a table of free blocks
 // at the arena's end, and the out-of-memory handler with its retry.
+#include "platform/pc/ExitRoutines.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/memory/ArenaAccess.h"
 #include "toolkit/memory/Memory.h"
@@ -106,7 +107,7 @@ void setUpArena()
         size = maximumArenaSize;
     pc::FarBlock block = pc::farmalloc(size);
     if (!block)
-        std::exit(arenaNotTakenStatus);
+        pc::exitProgram(arenaNotTakenStatus);
     arena.block = std::move(block);
     arena.arenaStart = ArenaAddress(arena.block.address);
     arena.top = arena.arenaStart;
@@ -198,7 +199,7 @@ void freeBlock(ArenaAddress address, uint32_t size)
     }
     count = entryCount();
     if (arena.tableStart.value - freeTableEntrySize < arena.top.value || count + 1 > freeTableEntryLimit)
-        std::exit(freeTableFullStatus);
+        pc::exitProgram(freeTableFullStatus);
     uint32_t index = 0;
     while (index < count && readEntry(index).start < address)
         ++index;

@@ -5,6 +5,7 @@
 #include "platform/dos/Drives.h"
 #include "platform/dos/Files.h"
 #include "platform/pc/EmsDriver.h"
+#include "platform/pc/ExitRoutines.h"
 #include "toolkit/memory/ArenaAccess.h"
 #include "toolkit/memory/MemoryAbort.h"
 #include "toolkit/memory/MemoryGlobals.h"
@@ -306,14 +307,12 @@ void releaseBlock(VmStoreState& store, uint32_t position)
     }
 }
 
-void closeStoresAtExit() { closeStores(); }
-
 void arrangeClosing()
 {
     if (vmStores.closeArranged)
         return;
     vmStores.closeArranged = true;
-    std::atexit(closeStoresAtExit);
+    pc::addExitRoutine("virtual-memory stores", closeStores);
 }
 
 void tryEms()
