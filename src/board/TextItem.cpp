@@ -47,14 +47,17 @@ void TextItem::write(TextStream& out) const
 
 namespace {
 
+// The low 16 bits of a pen position: a long text runs far beyond 32 bits of board units.
+int16_t wrap64(int64_t value) { return static_cast<int16_t>(static_cast<uint16_t>(value)); }
+
 // Turns (px, py) by `quarters` quarter turns counter-clockwise about (cx, cy).
-BoardPoint turned(int32_t px, int32_t py, int32_t cx, int32_t cy, unsigned quarters)
+BoardPoint turned(int64_t px, int64_t py, int64_t cx, int64_t cy, unsigned quarters)
 {
     switch (quarters & 3) {
-    case 1: return {wrap16(cx - (py - cy)), wrap16(cy + (px - cx))};
-    case 2: return {wrap16(2 * cx - px), wrap16(2 * cy - py)};
-    case 3: return {wrap16(cx + (py - cy)), wrap16(cy - (px - cx))};
-    default: return {wrap16(px), wrap16(py)};
+    case 1: return {wrap64(cx - (py - cy)), wrap64(cy + (px - cx))};
+    case 2: return {wrap64(2 * cx - px), wrap64(2 * cy - py)};
+    case 3: return {wrap64(cx + (py - cy)), wrap64(cy - (px - cx))};
+    default: return {wrap64(px), wrap64(py)};
     }
 }
 
@@ -64,15 +67,15 @@ std::vector<BoardSegment> TextItem::textStrokes() const
 {
     std::vector<BoardSegment> segments;
     if (!m_text) return segments;
-    const int32_t scale = size / strokeFontCapHeight;
-    int32_t penX = x;
-    const int32_t penY = y;
+    const int64_t scale = size / strokeFontCapHeight;
+    int64_t penX = x;
+    const int64_t penY = y;
     for (unsigned char c : *m_text) {
-        int32_t prevX = penX, prevY = penY;
+        int64_t prevX = penX, prevY = penY;
         for (const Stroke& stroke : glyphStrokes(c)) {
             if (stroke.op == StrokeOp::end) break;
-            int32_t pX = penX + scale * stroke.x;
-            int32_t pY = penY + scale * stroke.y;
+            const int64_t pX = penX + scale * stroke.x;
+            const int64_t pY = penY + scale * stroke.y;
             if (stroke.op == StrokeOp::lineTo)
                 segments.push_back({turned(prevX, prevY, x, y, angle), turned(pX, pY, x, y, angle)});
             prevX = pX, prevY = pY;

@@ -34,6 +34,7 @@ bool loadPlotBoard(const std::string& fileName, ItemList& board, std::FILE* cons
         std::fprintf(stderr, "%s\n", scannerFaultMessage(result.fault));
         return false;
     }
-    if (!result.ok()) std::fprintf(console, "Error loading %s.\n\r", fileName.c_str());
+    // Running out of memory stops the load with its own report, "out of memory", and no other.
+    if (!result.ok() && !result.outOfMemory) std::fprintf(console, "Error loading %s.\n\r", fileName.c_str());
     return true;
 }

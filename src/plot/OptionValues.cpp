@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <string>
 
@@ -36,7 +38,10 @@ float scaleValue(const char* text)
         }
     }
     // Only the decimal number itself is handed to the library's reader.
-    return static_cast<float>(std::strtod(std::string(start, p).c_str(), nullptr));
+    // A number beyond the range of a 32-bit float is taken as infinite, which every scale refuses.
+    const double value = std::strtod(std::string(start, p).c_str(), nullptr);
+    if (std::fabs(value) > std::numeric_limits<float>::max()) return value < 0 ? -HUGE_VALF : HUGE_VALF;
+    return static_cast<float>(value);
 }
 
 uint16_t layerMaskValue(const char* digits)

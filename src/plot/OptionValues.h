@@ -9,7 +9,8 @@ int16_t originValue(const char* text);
 
 // A scale: the longest start of the text that is a decimal real number (leading blanks, a sign,
 // digits with an optional decimal point, an optional exponent) read as one; text that is no such
-// number gives 0. Hexadecimal numbers, "inf" and "nan" are no decimal numbers.
+// number gives 0. Hexadecimal numbers, "inf" and "nan" are no decimal numbers; a number beyond
+// the range of a 32-bit float gives an infinite scale.
 float scaleValue(const char* text);
 
 // A layer mask: each character c sets bit c - '0', so the digits 0 to 7 select those layers.

@@ -3,6 +3,8 @@
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/printer/PrinterExtension.h"
+#include "platform/printer/PrinterStatus.h"
+#include "platform/printer/WorkFile.h"
 #include "plot/BoardLoad.h"
 #include "plot/BoardPlot.h"
 #include "plot/OptionReader.h"
@@ -11,11 +13,16 @@
 #include "plot/PrinterChoice.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <optional>
+#include <new>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -46,9 +53,13 @@ struct PlotSettings {
     float scale = 1.0f;
     const char* scaleText = "1";
     float radiusScale = 1.0f;
+    const char* radiusScaleText = "1";
     float widthScale = 1.0f;
+    const char* widthScaleText = "1";
     uint16_t layerMask = 0xFFFF;
 };
+
+const char* const workFile = printer::defaultWorkFileName;
 
 [[noreturn]] void failWithGraphicsError(int code)
 {
@@ -62,11 +73,36 @@ void closePrinter()
     printer::shutdownPrinter();
 }
 
+// Ends a run that started the printer: graphics closed, no work file left behind, status 1.
+[[noreturn]] void endFailedRun()
+{
+    closePrinter();
+    printer::removeWorkFile(workFile);
+    std::fflush(console);
+    std::exit(1);
+}
+
 [[noreturn]] void failWithPrinterStatus(int status)
 {
     closePrinter();
+    printer::removeWorkFile(workFile);
     std::printf("PLOTWELL: %s\n", printer::printerStatusMessage(status).c_str());
     std::exit(1);
+}
+
+// Width and radius scales beyond this would make every figure many pages across; they are
+// refused as an unusable plotting scale is.
+constexpr float largestFigureScale = 1000.0f;
+
+bool usableFigureScale(float scale) { return std::isfinite(scale) && std::fabs(scale) <= largestFigureScale; }
+
+// Whether the board file is the printer's work file itself, which the printer makes anew and
+// would empty before the board is read.
+bool boardIsWorkFile(const std::string& fileName)
+{
+    struct stat board, work;
+    return ::stat(fileName.c_str(), &board) == 0 && ::stat(workFile, &work) == 0 && board.st_dev == work.st_dev &&
+           board.st_ino == work.st_ino;
 }
 
 // Reads the options; a bad device, resolution or port ends the run at once.
@@ -108,8 +144,14 @@ PlotSettings readOptions(int argc, char** argv)
             settings.scale = scaleValue(value);
             settings.scaleText = value;
             break;
-        case 'R': settings.radiusScale = scaleValue(value); break;
-        case 'T': settings.widthScale = scaleValue(value); break;
+        case 'R':
+            settings.radiusScale = scaleValue(value);
+            settings.radiusScaleText = value;
+            break;
+        case 'T':
+            settings.widthScale = scaleValue(value);
+            settings.widthScaleText = value;
+            break;
         case 'L': settings.layerMask = layerMaskValue(value); break;
         }
     }
@@ -145,6 +187,22 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    if (!usableFigureScale(settings.widthScale)) {
+        std::fprintf(console, "Invalid width scale: %s.\n\r", settings.widthScaleText);
+        return 1;
+    }
+    if (!usableFigureScale(settings.radiusScale)) {
+        std::fprintf(console, "Invalid radius scale: %s.\n\r", settings.radiusScaleText);
+        return 1;
+    }
+
+    // The board file is always the last argument, whatever the options were.
+    const std::string fileName = argv[argc - 1];
+    if (boardIsWorkFile(fileName)) {
+        std::fprintf(console, "Board file is the printer's work file: %s.\n\r", fileName.c_str());
+        return 1;
+    }
+
     if (settings.device->postScript) settings.resolutionMode = postScriptMode;
 
     int driver = settings.driver;
@@ -152,7 +210,10 @@ int main(int argc, char** argv)
     const printer::ParameterRecord record;
     gfx::initgraph(&driver, &mode, "", record.bytes().data());
     result = gfx::graphresult();
-    if (result != 0) failWithGraphicsError(result);
+    if (result != 0) {
+        printer::removeWorkFile(workFile);
+        failWithGraphicsError(result);
+    }
     int status = printer::printerStatus();
     if (status < 0) failWithPrinterStatus(status);
 
@@ -162,34 +223,44 @@ int main(int argc, char** argv)
     view.xdpi = static_cast<int16_t>(resolution.xdpi);
     view.ydpi = static_cast<int16_t>(resolution.ydpi);
 
-    // The board file is always the last argument, whatever the options were.
-    const std::string fileName = argv[argc - 1];
-    std::fprintf(console, "Loading...\n\r");
-    if (!loadPlotBoard(fileName, *board, console)) {
-        closePrinter();
-        std::exit(1);
+    // Memory that runs out while the board is plotted or printed ends the run with the
+    // extension's status for it; an earlier "plotfile" stays as it was.
+    try {
+        std::fprintf(console, "Loading...\n\r");
+        if (!loadPlotBoard(fileName, *board, console)) endFailedRun();
+
+        std::fprintf(console, "Drawing...\n\r");
+        view.X = settings.originX;
+        view.Y = settings.originY;
+        view.D = divisor;
+        view.widthScale = settings.widthScale;
+        view.radiusScale = settings.radiusScale;
+        plotLayers(*board, settings.layerMask, view, console);
+
+        std::fprintf(console, "Done drawing.\n\r");
+        std::fprintf(console, "Printing...\n\r");
+        std::fflush(console);
+        gfx::cleardevice();
+    } catch (const std::bad_alloc&) {
+        board.reset();
+        failWithPrinterStatus(printer::failureStatus(printer::Failure::noMemory));
     }
-
-    std::fprintf(console, "Drawing...\n\r");
-    view.X = settings.originX;
-    view.Y = settings.originY;
-    view.D = divisor;
-    view.widthScale = settings.widthScale;
-    view.radiusScale = settings.radiusScale;
-    plotLayers(*board, settings.layerMask, view, console);
-
-    std::fprintf(console, "Done drawing.\n\r");
-    std::fprintf(console, "Printing...\n\r");
-    std::fflush(console);
-    gfx::cleardevice();
     status = printer::printerStatus();
     if (status < 0) failWithPrinterStatus(status);
     closePrinter();
     board.reset();
 
     if (settings.portCode == filePort) {
-        std::remove("plotfile");
-        if (std::rename("GRAFDRIV.GRF", "plotfile") != 0) std::rename("grafdriv.grf", "plotfile");
+        // The page replaces an older "plotfile" in one step; a "plotfile" that cannot be replaced
+        // (a directory, no permission) fails the run and is left as it is.
+        if (std::rename(workFile, "plotfile") != 0) {
+            const int error = errno;
+            printer::removeWorkFile(workFile);
+            std::fprintf(console, "Unable to write plotfile: %s.\n\r", std::strerror(error));
+            return 1;
+        }
+    } else {
+        printer::removeWorkFile(workFile);
     }
     std::fprintf(console, "Done.\n\r");
     return 0;

@@ -119,7 +119,8 @@ TEST_F(Plotwell, PrinterPortGetsTheJob)
     ProgramRun r = run({"-OLJ", "-L2", "-L0", "b.pcb"});  // a later -L replaces an earlier one
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, banner + progress("0"));
-    EXPECT_EQ(readFile("lpt1.out"), readFile("GRAFDRIV.GRF"));
+    EXPECT_EQ(readFile("lpt1.out").substr(0, 2), "\x1b" "E");  // the PCL job
+    EXPECT_FALSE(exists("GRAFDRIV.GRF"));  // the work file goes once the port has the job
     EXPECT_FALSE(exists("plotfile"));
 }
 

@@ -1,5 +1,7 @@
 #include "RunProgram.h"
 
+#include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -7,7 +9,8 @@
 #include <unistd.h>
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& directory, const std::vector<std::string>& environment)
+                      const std::string& directory, const std::vector<std::string>& environment,
+                      int timeLimitSeconds)
 {
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0 || pipe(errPipe) != 0) return {};
@@ -30,7 +33,19 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
     pollfd fds[2] = {{outPipe[0], POLLIN, 0}, {errPipe[0], POLLIN, 0}};
     std::string* sinks[2] = {&run.out, &run.err};
     int open = 2;
-    while (open > 0 && poll(fds, 2, -1) > 0) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeLimitSeconds);
+    for (;;) {
+        int wait = -1;
+        if (timeLimitSeconds > 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) {
+                kill(child, SIGKILL);
+                run.timedOut = true;
+                break;
+            }
+            wait = static_cast<int>(left.count());
+        }
+        if (open == 0 || poll(fds, 2, wait) < 0) break;
         for (int i = 0; i < 2; ++i) {
             if (fds[i].fd < 0 || !(fds[i].revents & (POLLIN | POLLHUP))) continue;
             char buffer[4096];
@@ -44,6 +59,8 @@ ProgramRun runProgram(const std::string& program, const std::vector<std::string>
             }
         }
     }
+    for (pollfd& f : fds)
+        if (f.fd >= 0) close(f.fd);
     int status = 0;
     waitpid(child, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -8,7 +8,9 @@ struct ProgramRun {
     std::string out;
     std::string err;
     int status = -1;  // the exit status, or -1 when the program did not exit normally
+    bool timedOut = false;  // it was still running at the time limit and was killed
 };
 
 ProgramRun runProgram(const std::string& program, const std::vector<std::string>& args,
-                      const std::string& directory, const std::vector<std::string>& environment = {});
+                      const std::string& directory, const std::vector<std::string>& environment = {},
+                      int timeLimitSeconds = 0);

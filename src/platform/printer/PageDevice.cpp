@@ -2,10 +2,13 @@
 
 #include "platform/printer/ExtensionState.h"
 #include "platform/printer/PageSpooler.h"
+#include "platform/printer/PrinterStatus.h"
+
+#include <new>
 
 namespace printer {
 
-PageDevice::PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, std::string workFile)
+PageDevice::PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, FileDescriptor workFile)
     : format_(format), raster_(format.widthDots(), format.heightDots()), writer_(std::move(writer)),
       portCode_(portCode), workFile_(std::move(workFile))
 {
@@ -62,8 +65,16 @@ void PageDevice::clear()
         raster_.clear();
         return;
     }
-    const std::string job = writer_->writePage(raster_, format_);
-    extensionState().status = spoolPage(job, workFile_, portCode_);
+    if (!workFile_.valid()) {
+        extensionState().status = failureStatus(Failure::openWorkFile);
+    } else {
+        try {
+            const std::string job = writer_->writePage(raster_, format_);
+            extensionState().status = spoolPage(job, workFile_.get(), portCode_);
+        } catch (const std::bad_alloc&) {
+            extensionState().status = failureStatus(Failure::noMemory);
+        }
+    }
     raster_.clear();
 }
 

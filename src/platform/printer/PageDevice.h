@@ -2,20 +2,21 @@
 // The printer page as a graphics device: a one-bit raster that the graphics library draws on
 // (colour 0 is paper, every other colour ink; exclusive-or flips ink), and cleardevice prints it.
 #include "platform/graphics/Device.h"
+#include "platform/printer/FileDescriptor.h"
 #include "platform/printer/PageFormat.h"
 #include "platform/printer/PageRaster.h"
 #include "platform/printer/PageWriter.h"
 
 #include <cstdint>
 #include <memory>
-#include <string>
 
 namespace printer {
 
 class PageDevice final : public gfx::Device {
 public:
-    // `portCode` is one of the port codes of PortCode.h; `workFile` the name of the file the page is spooled to.
-    PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, std::string workFile);
+    // `portCode` is one of the port codes of PortCode.h; `workFile` the open work file that the
+    // page is spooled through (not valid when it could not be made: printing then reports that).
+    PageDevice(const PageFormat& format, std::unique_ptr<PageWriter> writer, int portCode, FileDescriptor workFile);
     ~PageDevice() override;
 
     int width() const override { return raster_.width(); }
@@ -29,8 +30,8 @@ public:
     void aspectRatio(int& xasp, int& yasp) const override;
 
     // Prints the page: the print job goes to the work file and, unless the port is the file
-    // port, from there to the port; the extension's status tells how it went. The page is
-    // blank afterwards.
+    // port, from there to the port; the extension's status tells how it went (memory that runs
+    // out while the job is made is its "insufficient memory" status). The page is blank afterwards.
     void clear() override;
 
     // Set-up failed in a way that leaves nothing to print (no PostScript prologue): every later
@@ -45,7 +46,7 @@ private:
     PageRaster raster_;
     std::unique_ptr<PageWriter> writer_;
     int portCode_;
-    std::string workFile_;
+    FileDescriptor workFile_;
     int16_t refusal_ = 0;
 };
 

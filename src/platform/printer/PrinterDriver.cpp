@@ -7,8 +7,8 @@
 #include "platform/printer/PortCode.h"
 #include "platform/printer/PrinterStatus.h"
 #include "platform/printer/Prologue.h"
+#include "platform/printer/WorkFile.h"
 
-#include <cstdio>
 #include <new>
 
 namespace printer {
@@ -18,8 +18,6 @@ namespace {
 // Error codes of the graphics library that open() reports.
 constexpr int errorNotEnoughMemory = gfx::errorNoLoadMemory;
 constexpr int errorInvalidMode = gfx::errorInvalidMode;
-
-constexpr const char* defaultWorkFile = "GRAFDRIV.GRF";
 
 } // namespace
 
@@ -50,7 +48,7 @@ std::unique_ptr<gfx::Device> PrinterDriver::open(int mode, const void* extra, in
 
     const ParameterRecord record = ParameterRecord::read(extra);
     const char* named = textAtFarPointer(record.workFileName);
-    const std::string workFile = named ? named : defaultWorkFile;
+    const std::string workFile = named ? named : defaultWorkFileName;
 
     std::string prologue;
     if (model_ == PrinterModel::postScript) {
@@ -60,18 +58,17 @@ std::unique_ptr<gfx::Device> PrinterDriver::open(int mode, const void* extra, in
             state.status = failureStatus(Failure::noPrologue);
     }
 
-    // The work file must be creatable before anything is drawn for it.
+    // The work file must be made before anything is drawn for it.
+    FileDescriptor work;
     if (state.status == statusOk) {
-        if (std::FILE* f = std::fopen(workFile.c_str(), "wb"))
-            std::fclose(f);
-        else
-            state.status = failureStatus(Failure::openWorkFile);
+        work = createWorkFile(workFile);
+        if (!work.valid()) state.status = failureStatus(Failure::openWorkFile);
     }
 
     try {
         const int16_t status = state.status;
         auto device = std::make_unique<PageDevice>(*format, makePageWriter(model_, resolution, paper, std::move(prologue)),
-                                                   port, workFile);
+                                                   port, std::move(work));
         if (status == failureStatus(Failure::noPrologue)) device->refusePrinting(status);
         state.status = status;
         return device;

@@ -52,7 +52,7 @@ TEST(PageRaster, PaddingStaysBlank)
 
 TEST(PageDevice, ColourZeroIsPaperAndExclusiveOrFlipsInk)
 {
-    PageDevice page(PageFormat{100, 100, 1000, 500}, nullptr, 0xE0, "GRAFDRIV.GRF");
+    PageDevice page(PageFormat{100, 100, 1000, 500}, nullptr, 0xE0, FileDescriptor());
     ASSERT_EQ(page.width(), 100);
     ASSERT_EQ(page.height(), 50);
     page.fillSpan(10, 20, 5, 14, gfx::WriteMode::copy);

@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -288,14 +291,42 @@ TEST_F(PrinterExtension, WorkFileThatCannotBeCreatedIsReported)
 
 TEST_F(PrinterExtension, FullDiskWhileWritingTheWorkFileIsReported)
 {
-    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    ParameterRecord record;
-    record.workFileName = farPointerTo("/dev/full");
-    ASSERT_EQ(open(ljDriverImage(), landLo | portFile, record), 0);
+    // A file size limit of 100 bytes stands for a full disk: writes beyond it fail.
+    ASSERT_EQ(open(ljDriverImage(), landLo | portFile), 0);
     drawSomething();
+    struct rlimit previous;
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     gfx::cleardevice();
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
     EXPECT_EQ(printerStatusMessage(printerStatus()), "Error writing work file (disk full?)");
     close();
+}
+
+TEST_F(PrinterExtension, WorkFileIsMadeAnewAndNeverThroughALink)
+{
+    std::ofstream("victim") << "the user's data";
+    fs::create_symlink("victim", "GRAFDRIV.GRF");
+    ASSERT_EQ(open(ljDriverImage(), landLo | portFile), 0);
+    EXPECT_EQ(printerStatusMessage(printerStatus()), "Error opening work file");
+    gfx::cleardevice();
+    close();
+    EXPECT_EQ(readFile("victim"), "the user's data");
+    EXPECT_TRUE(fs::is_symlink("GRAFDRIV.GRF"));
+
+    fs::remove("GRAFDRIV.GRF");
+    std::ofstream("GRAFDRIV.GRF") << "a stale job of an earlier run, longer than the new one will be" << std::string(100000, 'x');
+    ASSERT_EQ(open(ljDriverImage(), landLo | portFile), 0);
+    EXPECT_EQ(printerStatus(), 0);
+    drawSomething();
+    gfx::cleardevice();
+    close();
+    EXPECT_EQ(readFile("GRAFDRIV.GRF").substr(0, 2), "\x1B" "E");
+    EXPECT_LT(readFile("GRAFDRIV.GRF").size(), 100000u);
 }
 
 TEST(ParameterRecordLayout, NineLittleEndianBytes)
