@@ -26,13 +26,13 @@ double seconds(const std::string& command)
     return best;
 }
 
-// Items spread over the area the first view shows, (4000, 4000) to (8000, 8000): vectors,
+// Items spread over the area the first view shows, (4000, 4000) to (8000, 8000), wholly inside it: vectors,
 // traces, pins and texts in turn on layers 0 to 7.
 void writeBoard(const fs::path& file, int count)
 {
     std::ofstream out(file, std::ios::binary);
     for (int i = 0; i < count; ++i) {
-        const int x = 4100 + (i * 37) % 3700, y = 4100 + (i * 53) % 3700, layer = i % 8;
+        const int x = 4200 + (i * 37) % 3500, y = 4200 + (i * 53) % 3500, layer = i % 8;
         switch (i % 4) {
         case 0: out << "vector { LEVEL " << layer << " position " << x << " " << y << " " << x + 100 << " " << y << " }\r\n"; break;
         case 1: out << "trace { LEVEL " << layer << " position " << x << " " << y << " " << x << " " << y + 100 << " width 12 }\r\n"; break;
@@ -43,7 +43,7 @@ void writeBoard(const fs::path& file, int count)
     out << "QUIT\r\n";
 }
 
-const char* const startScript = "click 465 247\nwait 4\n";
+const char* const startScript = "click 269 127\nwait 4\nclick 465 247\nwait 4\n";
 
 // LOAD PCB of the file through the browser's name field.
 std::string loadScript(const std::string& name)
@@ -79,7 +79,7 @@ int main()
     // BLOCK MOVE over the whole first view, from its middle 100 units to the right.
     const std::string blockMove = loadScript("TENK.PCB") +
         "move 190 8\nwait 4\nmove 180 80\nwait 4\nclick 180 80\nwait 4\n"
-        "click 51 281\nwait 4\nclick 434 31\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
+        "click 52 280\nwait 4\nclick 433 32\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
     const double moved = seconds(editor(dir, blockMove)) - loaded;
     std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start);
 

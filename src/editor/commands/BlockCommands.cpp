@@ -34,7 +34,7 @@ bool spanBlock(const Pen& pen, Block& block)
 {
     for (;;) {
         showPrompt("Enter first coordinate: ");
-        if (waitForPress(block.a) == rightButton) return false;
+        if (waitForPress(currentView, block.a.x, block.a.y) == rightButton) return false;
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
         block.e = block.a;

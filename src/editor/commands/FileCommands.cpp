@@ -70,6 +70,8 @@ bool browseBoards(char (&path)[pathSize])
     char mask[toolkit::browserMaskSize];
     buildBoardMask(mask);
     char result[toolkit::browserResultSize];
+    // The browser is framed in white like the other dialogs, whatever the prompt line left.
+    toolkit::panelStyle.frameFillColour = 15;
     if (toolkit::browseFiles(gfx::getmaxx() / 4, gfx::getmaxy() / 4, mask, result) != 1) return false;
     // The mask ends in its pattern, so this changes nothing as a rule; its result is not used.
     dos::changeDirectory(mask);
@@ -174,11 +176,15 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     addHitArea(dialog, 33, 130, 68, 142, true, nullptr, false);    // id 2
     setPointerPosition(190, 210);
 
+    // The titles in the labels' small font, the directories in the current font.
     gfx::setcolor(0);
+    const uint8_t* font = currentFont;
+    currentFont = smallFont();
     gfx::settextjustify(gfx::centreText, gfx::topText);
     drawText(200, 121, "File Directory");
     drawText(200, 171, "Component Directory");
     gfx::settextjustify(gfx::leftText, gfx::topText);
+    currentFont = font;
     drawFrame(x + 15, y + 30, x + 185, y + 50);
     addHitArea(dialog, 15, 30, 185, 50, true, nullptr, false);     // id 3
     drawText(x + 25, y + 34, files);

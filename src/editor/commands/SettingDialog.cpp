@@ -60,7 +60,7 @@ namespace {
 
 void showSetting(int x, int y, uint16_t value)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%u", value);
     toolkit::drawShadowText(x, y, 2, text);
 }

@@ -38,14 +38,14 @@ int16_t steppedSize(int16_t size, int step)
 
 void showSize(toolkit::Panel* dialog, int16_t size)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%d", size);
     toolkit::drawShadowText(dialog->x1 + 72, dialog->y1 + 23, 4, text);
 }
 
 void showAngle(toolkit::Panel* dialog, int16_t angle)
 {
-    char text[8];
+    char text[16];
     std::snprintf(text, sizeof text, "%d", angle * 90);
     toolkit::drawShadowText(dialog->x1 + 75, dialog->y1 + 64, 4, text);
 }

@@ -117,7 +117,10 @@ Script& Script::key(const std::string& name) { return line("key " + name).wait()
 Script& Script::type(const std::string& text) { return line("type " + text).wait(); }
 Script& Script::shot(const std::string& file) { return line("shot " + file); }
 
-Script& Script::start() { return click({465, 247}); }
+// The INFO box's OK button: where the box's own layout puts it, and where the box at (200, 120)
+// would have it 250 and 120 pixels into the box. A click at the one that is not there lands on
+// the box or the desktop and does nothing.
+Script& Script::start() { return click({269, 127}).click({465, 247}); }
 
 Script& Script::choose(Menu menu, int item)
 {
