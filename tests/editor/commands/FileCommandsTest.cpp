@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +126,59 @@ TEST_F(FileCommands, BoardDrawnAndSavedPlotsWithPlotwell)
     int ink = 0;
     for (size_t i = size_t(header.length(0)); i < pbm.size(); ++i) ink += std::popcount(static_cast<unsigned char>(pbm[i]));
     EXPECT_GT(ink, 72);  // at least the inch of trace at 72 dots per inch
+}
+
+}  // namespace
+}  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// A board file with a token too long for the scanner: its message and "Error loading" are shown,
+// what was read before stays, and the editor goes on (a pin drawn afterwards is saved with it).
+TEST_F(FileCommands, ScannerFaultIsShownAndTheEditorGoesOn)
+{
+    writeFile("LONG.PCB", "pin { \r\n LEVEL 3\r\nposition 5000 5000 60 60 30\r\n}\r\nvector { LEVEL " +
+                              std::string(600, '7') + "\r\n}\r\nQUIT\r\n");
+    Script script;
+    script.start().load("LONG.PCB").shot(path("fault.png")).confirmMessage("flex input buffer overflowed");
+    script.shot(path("error.png")).confirmMessage("Error loading C:\\LONG.PCB");
+    script.choose(Menu::draw, drawItem::pin).at(4500, 4500).cancel().save("KEPT.PCB");
+    const Result result = run(script);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("BYE..."), std::string::npos) << result.output;
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("KEPT.PCB", board));
+    // The vector whose block broke off was made before the fault and stays too (its layer is
+    // whatever the parser made of the broken value).
+    const std::string items = describeItems(board);
+    EXPECT_TRUE(items.starts_with("L3 c9 pin 5000 5000 60 60 30\n")) << items;
+    EXPECT_NE(items.find(" vector 0 0 0 0\n"), std::string::npos) << items;
+    EXPECT_TRUE(items.ends_with("L3 c9 pin 4500 4500 60 60 30\n")) << items;
+    EXPECT_EQ(std::count(items.begin(), items.end(), '\n'), 3) << items;
+    EXPECT_GT(countColour(shotOf("fault.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(countColour(shotOf("error.png"), 170, 241, 300, 290, 4), 500);
+}
+
+// DIRECTORIES sets the directory LOAD PCB browses: a board only in C:\BOARDS is found by its name.
+TEST_F(FileCommands, DirectoriesSetWhereBoardsAreBrowsed)
+{
+    std::filesystem::create_directory(path("boards"));
+    writeFile("boards/ONLY.PCB", twoItems);
+    Script script;
+    script.start().choose(Menu::setup, setupItem::directories);
+    // The file directory's field, the text typed after "C:\", then OK.
+    script.click({100 + 100, 100 + 40}).type("boards").key("ENTER").shot(path("dirs.png"));
+    script.click({100 + 147, 100 + 136});
+    script.load("ONLY.PCB").save("COPY.PCB");
+    run(script);
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("boards/COPY.PCB", board)) << "saved beside the loaded board";
+    EXPECT_EQ(describeItems(board),
+              "L3 c9 pin 5000 5000 60 60 30\n"
+              "L2 c6 vector 4500 4500 5500 4500\n");
 }
 
 }  // namespace
