@@ -1,6 +1,7 @@
 #include "toolkit/memory/MemoryGlobals.h"
 
 #include "toolkit/memory/Poison.h"
+#include "toolkit/memory/VmStores.h"
 
 namespace toolkit {
 
@@ -9,9 +10,13 @@ uint32_t recordZoneSize = 12000;
 uint32_t tableReserve = 4000;
 uint32_t maximumArenaSize = 0;
 OutOfMemoryHandler outOfMemoryHandler = nullptr;
+uint16_t vmStatus = 0;
+uint16_t emsStatus = 0;
+VmErrorHandler vmErrorHandler = nullptr;
 
 void resetMemoryGlobals()
 {
+    resetStores();
     if (arena.block)
         unpoisonBytes(arena.block.bytes.get(), arena.block.size);
     arena = ArenaState{};
@@ -19,6 +24,9 @@ void resetMemoryGlobals()
     tableReserve = 4000;
     maximumArenaSize = 0;
     outOfMemoryHandler = nullptr;
+    vmStatus = 0;
+    emsStatus = 0;
+    vmErrorHandler = nullptr;
 }
 
 } // namespace toolkit

@@ -36,6 +36,15 @@ extern uint32_t tableReserve;
 extern uint32_t maximumArenaSize;
 extern OutOfMemoryHandler outOfMemoryHandler;
 
+// The virtual-memory store's status numbers and error handler.
+using VmErrorHandler = void (*)(int code);
+// 0 when the last store operation succeeded; else the error number of what failed.
+extern uint16_t vmStatus;
+// The status byte the EMS driver returned for the last EMS call.
+extern uint16_t emsStatus;
+extern VmErrorHandler vmErrorHandler;
+
+// Closes the stores (as at exit) and puts every global back to its start value.
 void resetMemoryGlobals();
 
 } // namespace toolkit

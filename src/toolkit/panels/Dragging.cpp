@@ -5,6 +5,7 @@
 #include "toolkit/Input.h"
 #include "toolkit/XorFrame.h"
 #include "toolkit/panels/HitAreas.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/PanelImage.h"
 #include "toolkit/panels/PanelStack.h"
 
@@ -49,7 +50,7 @@ void takeNewRectangle(Panel* p, const PanelRect& r)
 {
     hidePanel(p);
     if (p->pagedOut) {
-        freeStoredImage(p->vmHandle);
+        vmFree(p->vmHandle);
         p->pagedOut = 0;
         p->vmHandle = 0;
     }

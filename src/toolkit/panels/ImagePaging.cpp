@@ -1,7 +1,8 @@
 #include "toolkit/panels/ImagePaging.h"
 
-#include "toolkit/FatalExit.h"
 #include "toolkit/memory/Memory.h"
+#include "toolkit/memory/MemoryAbort.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/PanelMemory.h"
 
 namespace toolkit {
@@ -9,7 +10,7 @@ namespace toolkit {
 void pageOutImage(Panel* panel)
 {
     if (panel->locked || panel->pinned || panel->pagedOut || panel->image == nullAddress) return;
-    panel->vmHandle = storeImageBytes(arenaBytes(panel->image, panel->imageSize), panel->imageSize);
+    panel->vmHandle = vmStore(panel->image, panel->imageSize);
     giveImageBlock(panel->image, panel->imageSize);
     panel->pagedOut = 1;
     panel->image = nullAddress;
@@ -30,15 +31,15 @@ void pageInImage(Panel* panel)
 {
     if (!panel->pagedOut) return;
     panel->image = takeImageBlock(panel->imageSize);
-    readStoredImage(arenaBytes(panel->image, panel->imageSize), panel->vmHandle);
-    freeStoredImage(panel->vmHandle);
+    vmRead(panel->image, panel->vmHandle);
+    vmFree(panel->vmHandle);
     panel->pagedOut = 0;
     panel->vmHandle = 0;
 }
 
 int panelOutOfMemory(uint32_t size)
 {
-    if (!makeRoom(size + 8192) && !makeRoom(size)) fatalExit("MORE MEMORY PLEASE!!!");
+    if (!makeRoom(size + 8192) && !makeRoom(size)) showMemoryAbort("MORE MEMORY PLEASE!!!");
     return 2;
 }
 

@@ -4,34 +4,18 @@
 #include "toolkit/SavedImage.h"
 #include "toolkit/Globals.h"
 #include "toolkit/memory/Memory.h"
+#include "toolkit/memory/MemoryAbort.h"
 #include "toolkit/memory/MemoryGlobals.h"
 
 #include <cstdlib>
 #include <cstring>
-#include <map>
-#include <vector>
 
 namespace toolkit {
-
-namespace {
-
-// Paged-out images kept in host memory until the virtual-memory store takes them.
-struct HostStore {
-    std::map<uint32_t, std::vector<uint8_t>> stored;
-    uint32_t nextHandle = 16;
-};
-HostStore& hostStore()
-{
-    static HostStore store;
-    return store;
-}
-
-} // namespace
 
 void* takeRecordMemory(uint32_t size)
 {
     const ArenaAddress a = allocRecord(size);
-    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
     uint8_t* p = arenaBytes(a, size);
     std::memset(p, 0, size);
     return p;
@@ -46,28 +30,11 @@ void giveRecordMemory(void* record, uint32_t size)
 ArenaAddress takeImageBlock(uint32_t size)
 {
     const ArenaAddress a = allocImage(size);
-    if (a.isNull()) fatalExit("MORE MEMORY PLEASE!!!");
+    if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
     return a;
 }
 
 void giveImageBlock(ArenaAddress block, uint32_t size) { freeBlock(block, size); }
-
-uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size)
-{
-    auto& a = hostStore();
-    const uint32_t handle = a.nextHandle++;
-    a.stored[handle].assign(bytes, bytes + size);
-    return handle;
-}
-
-void readStoredImage(uint8_t* destination, uint32_t handle)
-{
-    auto& a = hostStore();
-    auto it = a.stored.find(handle);
-    if (it != a.stored.end()) std::memcpy(destination, it->second.data(), it->second.size());
-}
-
-void freeStoredImage(uint32_t handle) { hostStore().stored.erase(handle); }
 
 void checkImageBlock(const uint8_t* image, uint32_t blockSize)
 {

@@ -40,13 +40,3 @@ void deleteRecord(T* record)
 void checkImageBlock(const uint8_t* image, uint32_t blockSize);
 
 } // namespace toolkit
-
-namespace toolkit {
-
-// The virtual-memory store that paged-out images go to: a handle for a copy of the bytes, the
-// copy read back, the copy released.
-uint32_t storeImageBytes(const uint8_t* bytes, uint32_t size);
-void readStoredImage(uint8_t* destination, uint32_t handle);
-void freeStoredImage(uint32_t handle);
-
-} // namespace toolkit

@@ -5,6 +5,7 @@
 #include "toolkit/Globals.h"
 #include "toolkit/HotKey.h"
 #include "toolkit/memory/Memory.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/PanelImage.h"
 
 #include <algorithm>
@@ -154,7 +155,7 @@ void destroyPanel(Panel* panel)
         PanelImage i(panel);
         restoreScreen(panel->x1, panel->y1, ref(i));
     } else if (panel->pagedOut) {
-        freeStoredImage(panel->vmHandle);
+        vmFree(panel->vmHandle);
         panel->pagedOut = 0;
         panel->vmHandle = 0;
     }

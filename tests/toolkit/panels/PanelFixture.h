@@ -11,10 +11,20 @@
 #include "toolkit/panels/PanelStack.h"
 #include "toolkit/memory/MemoryGlobals.h"
 
+#include "platform/dos/Drives.h"
+#include "platform/pc/EmsDriver.h"
 #include "platform/pc/FreeHeap.h"
+#include "toolkit/memory/VirtualMemory.h"
+#include "toolkit/memory/VmStores.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,12 +32,25 @@ namespace toolkit::testing {
 
 class PanelScreen {
 public:
-    // A fresh far heap of `heap` bytes for the toolkit's memory arena.
-    explicit PanelScreen(Driver driver, uint32_t heap = pc::defaultFreeHeap) : screen(driver)
+    // A fresh far heap of `heap` bytes for the toolkit's memory arena, drive C: on a directory
+    // of its own for the swap file, and `emsPages` pages of expanded memory (0: no EMS driver).
+    explicit PanelScreen(Driver driver, uint32_t heap = pc::defaultFreeHeap, uint16_t emsPages = 0)
+        : screen(driver)
     {
+        static const bool tellsFatalMessages = [] {
+            // A fatal exit inside a test names its message.
+            return std::atexit([] {
+                if (fatalMessage[0]) std::fprintf(stderr, "fatal exit: %s\n", fatalMessage);
+            }) == 0;
+        }();
+        (void)tellsFatalMessages;
         resetMemoryGlobals();
         pc::resetFreeHeap(heap);
         outOfMemoryHandler = panelOutOfMemory;
+        char pattern[] = "/tmp/carvix-panels-XXXXXX";
+        if (mkdtemp(pattern)) drive = pattern;
+        dos::resetDrives("C=" + drive.string());
+        pc::ems::resetEms(emsPages);
         resetPanelGlobals();
         inputState = InputState{};
         removeAllHotKeys();
@@ -42,6 +65,9 @@ public:
         removeAllHotKeys();
         resetPanelGlobals();
         resetMemoryGlobals();
+        pc::ems::resetEms(0);
+        dos::resetDrives();
+        if (!drive.empty()) std::filesystem::remove_all(drive);
     }
 
     int width() { return screen.video().width(); }
@@ -62,6 +88,7 @@ public:
     }
 
     RasterScreen screen;
+    std::filesystem::path drive;  // the host directory of drive C:
 };
 
 // The reference model: the desktop, and the panels from the top down with their own contents.

@@ -9,7 +9,12 @@ namespace {
 
 class PanelInvariant {
 public:
-    PanelInvariant(PanelScreen& s, uint32_t seed) : s_(s), model_(s), rng_(seed) {}
+    // Up to `maxPanels` panels; their sides between 1 and a third of the screen's, or with
+    // `evenSizes` between a sixth and a quarter.
+    PanelInvariant(PanelScreen& s, uint32_t seed, int maxPanels = 9, bool evenSizes = false)
+        : s_(s), model_(s), rng_(seed), maxPanels_(maxPanels), evenSizes_(evenSizes)
+    {
+    }
 
     int random(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
 
@@ -17,7 +22,8 @@ public:
     // them on a grid of 16 pixels, so that edges meet on one shared row or column.
     void randomBox(int& x1, int& y1, int& x2, int& y2)
     {
-        const int w = random(1, s_.width() / 3), h = random(1, s_.height() / 3);
+        const int w = evenSizes_ ? random(s_.width() / 6, s_.width() / 4) : random(1, s_.width() / 3);
+        const int h = evenSizes_ ? random(s_.height() / 6, s_.height() / 4) : random(1, s_.height() / 3);
         x1 = random(0, s_.width() - w);
         y1 = random(0, s_.height() - h);
         x2 = x1 + w - 1;
@@ -69,7 +75,7 @@ public:
         auto& st = model_.stack;
         const int n = int(st.size());
         const int op = random(0, 9);
-        if (n == 0 || (op == 0 && n < 9)) {
+        if (n == 0 || (op == 0 && n < maxPanels_)) {
             int x1, y1, x2, y2;
             randomBox(x1, y1, x2, y2);
             pushImage(x1, y1, x2, y2);
@@ -148,7 +154,16 @@ private:
     PanelScreen& s_;
     PanelModel model_;
     std::mt19937 rng_;
+    int maxPanels_;
+    bool evenSizes_;
 };
+
+bool anyPagedOut()
+{
+    for (Panel* p = panelStack; p; p = p->next)
+        if (p->pagedOut) return true;
+    return false;
+}
 
 class PanelInvariantTest : public ::testing::TestWithParam<Driver> {};
 
@@ -165,6 +180,36 @@ TEST_P(PanelInvariantTest, EveryOperationKeepsScreenAndImagesTrue)
         }
     }
 }
+
+// With an arena too small for all the saved images, the lowest panels' images go out to the
+// store (the swap file, or expanded memory when there is some) and come back when touched; the
+// screen and the images stay true all the same.
+class PanelPagingTest : public ::testing::TestWithParam<uint16_t> {};
+
+TEST_P(PanelPagingTest, ImagesPagedOutAndInStayTrue)
+{
+    const uint16_t emsPages = GetParam();
+    int stepsWithPagedImages = 0;
+    for (uint32_t seed : {4u, 5u}) {
+        PanelScreen s(Driver::planar, 52000, emsPages);
+        s.screen.scramble(seed);
+        PanelInvariant run(s, seed, 16, true);
+        for (int i = 0; i < 300; ++i) {
+            run.step();
+            if (anyPagedOut()) ++stepsWithPagedImages;
+            const std::string problem = run.model().check();
+            ASSERT_EQ(problem, "") << "seed " << seed << ", step " << i << " (" << run.last << ")";
+            ASSERT_EQ(vmStatus, 0) << "seed " << seed << ", step " << i;
+        }
+        // The images went where they should.
+        EXPECT_EQ(emsStoreView().exists, emsPages != 0);
+        EXPECT_EQ(diskStoreView().exists, emsPages == 0);
+    }
+    EXPECT_GT(stepsWithPagedImages, 50) << "the heap is small enough that images page out";
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PanelPagingTest, ::testing::Values(uint16_t(0), uint16_t(64)),
+                         [](const auto& info) { return info.param ? "ems" : "swapFile"; });
 
 INSTANTIATE_TEST_SUITE_P(Drivers, PanelInvariantTest,
                          ::testing::Values(Driver::planar, Driver::hercules, Driver::cga),

@@ -207,3 +207,35 @@ TEST(PanelStackDeathTest, PoppingAnEmptyStackIsFatal)
 
 } // namespace
 } // namespace toolkit::testing
+
+namespace toolkit::testing {
+namespace {
+
+// However short memory is, locked and pinned panels keep their images in the arena; the others
+// go out from the lowest up.
+TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
+{
+    PanelScreen s(Driver::planar, 90000);
+    pushImage(0, 0, 199, 99);  // 10006 bytes each
+    Panel* pinned = panelStack;
+    pinned->pinned = 1;
+    pushImage(10, 10, 209, 109);
+    Panel* lowest = panelStack;
+    pushImage(20, 20, 219, 119);
+    Panel* locked = panelStack;
+    locked->locked = 1;
+    pushImage(30, 30, 229, 129);
+    Panel* fourth = panelStack;
+    for (int i = 0; i < 6; ++i) pushImage(40 + 10 * i, 40, 239 + 10 * i, 139);
+    EXPECT_FALSE(pinned->pagedOut);
+    EXPECT_FALSE(locked->pagedOut);
+    EXPECT_TRUE(lowest->pagedOut) << "the lowest unpinned panel went first";
+    EXPECT_TRUE(fourth->pagedOut);
+    EXPECT_FALSE(panelStack->pagedOut);
+    EXPECT_EQ(lowest->image, nullAddress) << "never both in the arena and in the store";
+    locked->locked = 0;
+    while (panelStack) popImage();
+}
+
+} // namespace
+} // namespace toolkit::testing

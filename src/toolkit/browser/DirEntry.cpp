@@ -1,0 +1,35 @@
+#include "toolkit/browser/DirEntry.h"
+
+#include "toolkit/panels/PanelMemory.h"
+
+#include <cstring>
+
+namespace toolkit {
+
+void DirList::clear()
+{
+    while (DirEntry* e = first_) {
+        first_ = e->next;
+        deleteRecord(e);
+    }
+    last_ = nullptr;
+    size_ = 0;
+}
+
+void DirList::add(const std::string& dosName, uint8_t attributes)
+{
+    auto* entry = newRecord<DirEntry>();
+    const auto dot = dosName.find('.');
+    const std::string name = dosName.substr(0, dot);
+    const std::string ext = dot == std::string::npos ? std::string() : dosName.substr(dot);
+    std::strncpy(entry->name, name.c_str(), sizeof entry->name - 1);
+    std::strncpy(entry->ext, ext.c_str(), sizeof entry->ext - 1);
+    entry->attributes = attributes;
+    entry->prev = last_;
+    if (last_) last_->next = entry;
+    else first_ = entry;
+    last_ = entry;
+    ++size_;
+}
+
+} // namespace toolkit

@@ -1,0 +1,7 @@
+#include "toolkit/dialogs/PanelStyle.h"
+
+namespace toolkit {
+
+PanelStyle panelStyle = colourPanelStyle;
+
+} // namespace toolkit

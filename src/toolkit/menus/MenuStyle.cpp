@@ -1,0 +1,7 @@
+#include "toolkit/menus/MenuStyle.h"
+
+namespace toolkit {
+
+MenuStyle menuStyle = colourMenuStyle;
+
+} // namespace toolkit

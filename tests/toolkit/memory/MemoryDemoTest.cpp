@@ -1,0 +1,153 @@
+// The memory demo run headless under an input script: saved images go out to the swap file or to
+// expanded memory and come back unchanged; a swap file that cannot be written brings up the abort
+// box; the swap file is gone after the program ends.
+#include <gtest/gtest.h>
+#include <png.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Shot {
+    int width = 0, height = 0;
+    std::vector<uint8_t> pixels; // palette indices
+    int at(int x, int y) const { return pixels[size_t(y * width + x)]; }
+};
+
+bool readShot(const std::string& path, Shot& shot)
+{
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_file(&image, path.c_str()))
+        return false;
+    image.format = PNG_FORMAT_RGB_COLORMAP;
+    shot.width = int(image.width);
+    shot.height = int(image.height);
+    shot.pixels.resize(PNG_IMAGE_SIZE(image));
+    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
+    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
+}
+
+struct DemoRun {
+    int status = -1;
+    std::string output;
+    std::string errors;
+};
+
+class MemoryDemoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/carvix-memdemo-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        std::filesystem::create_directories(dir_ / "c");
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    DemoRun run(const std::string& environment, const std::string& script)
+    {
+        std::ofstream(dir_ / "script.txt") << script;
+        std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES='C=" +
+                              (dir_ / "c").string() + "' CARVIX_SCRIPT=" + (dir_ / "script.txt").string() +
+                              " " + environment + " " + CARVIX_BINARY_DIR + "/tools/memory_demo 2>" +
+                              (dir_ / "errors.txt").string();
+        DemoRun r;
+        FILE* pipe = popen(command.c_str(), "r");
+        if (!pipe)
+            return r;
+        char buffer[256];
+        size_t n;
+        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+            r.output.append(buffer, n);
+        int status = pclose(pipe);
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        std::ifstream in(dir_ / "errors.txt");
+        r.errors.assign(std::istreambuf_iterator<char>(in), {});
+        return r;
+    }
+
+    std::string shot(const char* name) { return (dir_ / name).string(); }
+
+    std::filesystem::path dir_;
+};
+
+const char* pagingScript(const std::string& before, const std::string& cleared, const std::string& after)
+{
+    static std::string s;
+    s = "wait 2\nshot " + before + "\nkey SPACE\nwait 2\nshot " + cleared + "\nkey SPACE\nwait 2\nshot " +
+        after + "\n";
+    return s.c_str();
+}
+
+TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
+{
+    struct Case {
+        const char* environment;
+        const char* store;
+    };
+    for (const Case c : {Case{"CARVIX_HEAP=150000", "C:\\VIRTRAM.$$$"},
+                         Case{"CARVIX_HEAP=150000 CARVIX_EMS_PAGES=16", "expanded memory"}}) {
+        DemoRun r = run(c.environment, pagingScript(shot("before.png"), shot("cleared.png"), shot("after.png")));
+        EXPECT_EQ(r.status, 1) << c.environment;
+        EXPECT_EQ(r.output, "BYE...\n") << c.environment;
+        EXPECT_NE(r.errors.find(std::string(" to ") + c.store), std::string::npos) << r.errors;
+        EXPECT_EQ(r.errors.find("paged out 0 "), std::string::npos) << r.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")) << c.environment;
+
+        Shot before, cleared, after;
+        ASSERT_TRUE(readShot(shot("before.png"), before));
+        ASSERT_TRUE(readShot(shot("cleared.png"), cleared));
+        ASSERT_TRUE(readShot(shot("after.png"), after));
+        ASSERT_EQ(before.width, 640);
+        int differing = 0, clearedNonBlack = 0, beforeColours = 0;
+        for (int y = 0; y < 480; ++y)
+            for (int x = 0; x < 640; ++x) {
+                differing += before.at(x, y) != after.at(x, y);
+                clearedNonBlack += cleared.at(x, y) != 0;
+                beforeColours |= 1 << before.at(x, y);
+            }
+        EXPECT_EQ(beforeColours, 0xFFFF); // the pattern holds every colour
+        EXPECT_LT(clearedNonBlack, 200);  // at most the pointer
+        EXPECT_LT(differing, 200) << c.environment;
+    }
+}
+
+TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
+{
+    ASSERT_EQ(symlink("/dev/full", (dir_ / "c" / "VIRTRAM.$$$").c_str()), 0);
+    DemoRun r = run("CARVIX_HEAP=150000", "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.output, "VIRTUAL MEMORY ERROR\n");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
+
+    Shot s;
+    ASSERT_TRUE(readShot(shot("abort.png"), s));
+    EXPECT_EQ(s.at(60, 200), 15);   // the white box
+    EXPECT_EQ(s.at(50, 200), 0);    // its outline
+    EXPECT_EQ(s.at(320, 120), 0);
+    EXPECT_EQ(s.at(320, 258), 0);
+    EXPECT_EQ(s.at(589, 200), 0);   // the shadow
+    EXPECT_EQ(s.at(590, 260), 0);
+    EXPECT_EQ(s.at(545, 240), 0);   // the EXIT button's outline
+    auto count = [&](int colour, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                n += s.at(x, y) == colour;
+        return n;
+    };
+    EXPECT_GT(count(4, 150, 124, 490, 150), 100);  // the title, in red over its light-red copy
+    EXPECT_GT(count(12, 150, 124, 490, 150), 20);
+    EXPECT_GT(count(0, 100, 170, 540, 235), 500);  // the lines of text
+    EXPECT_GT(count(0, 545, 242, 575, 252), 20);   // EXIT
+    EXPECT_EQ(count(0, 60, 125, 140, 165), 0);     // nothing but white left of the title
+}
+
+} // namespace
