@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them side by side:
 #   board loading: the hand-written scanner against a flex-generated one, same parser;
-#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing.
+#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing;
+#   views: the redraw of a view over 100 000 items, at the start view and at the deepest zoom.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=build-bench scripts/setup.sh -DCMAKE_BUILD_TYPE=Release -DCARVIX_BENCH=ON -DCARVIX_TESTS=OFF
 build-bench/bench/boardfile/boardfile_bench "$@"
 build-bench/bench/plot/plot_bench
+build-bench/bench/views/views_bench

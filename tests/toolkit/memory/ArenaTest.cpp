@@ -269,8 +269,9 @@ TEST_F(ArenaTest, RecordsReadBackInPlaceAndByCopyAtOddAddresses)
     ArenaAddress r = allocRecord(sizeof(SampleRecord));
     recordAt<SampleRecord>(r) = {0x1234, 0xDEADBEEF, 1};
     SampleRecord copy = loadRecord<SampleRecord>(r);
-    EXPECT_EQ(copy.id, 0x1234);
-    EXPECT_EQ(copy.link, 0xDEADBEEFu);
+    // Fields of a packed record are read by value: a reference to one may be misaligned.
+    EXPECT_EQ(+copy.id, 0x1234);
+    EXPECT_EQ(+copy.link, 0xDEADBEEFu);
     EXPECT_EQ(arenaWord(r), 0x1234);
     EXPECT_EQ(arenaLong(r + 2), 0xDEADBEEFu);
     copy.flag = 9;
@@ -288,13 +289,18 @@ TEST_F(ArenaTest, StaleUseOfAFreedBlockIsCaughtInTheSanitizerBuild)
     arenaBytes(img, 64)[63] = 1; // in use: fine
     freeBlock(r, 32);
     freeBlock(img, 64);
-    EXPECT_DEATH(loadRecord<uint64_t>(r), "use-after-poison");
+    EXPECT_DEATH(
+        {
+            volatile uint64_t stale = loadRecord<uint64_t>(r);
+            (void)stale;
+        },
+        "use-after-poison");
     EXPECT_DEATH(arenaBytes(img, 64)[10] = 1, "use-after-poison");
-    // Handed out again, it is usable.
-    ArenaAddress again = allocImage(64);
-    ASSERT_EQ(again, img);
-    arenaBytes(again, 64)[10] = 1;
-    EXPECT_EQ(arenaBytes(again, 64)[10], 1);
+    // Handed out again, the memory is usable.
+    ArenaAddress again = allocRecord(32);
+    ASSERT_EQ(again, r);
+    storeRecord<uint64_t>(again, 7);
+    EXPECT_EQ(loadRecord<uint64_t>(again), 7u);
 }
 
 } // namespace

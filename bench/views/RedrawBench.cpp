@@ -1,0 +1,128 @@
+// Times the redraw of the current view (frame, every item layer by layer, grid) over a generated
+// board of 100 000 items on the emulated VGA screen: at the start view, at the deepest zoom and
+// with fast drawing, side by side with the bare walk over the same board that draws nothing.
+// Usage: views_bench [items] [runs]
+#include "board/ItemList.h"
+#include "board/LayerPasses.h"
+#include "board/Layers.h"
+#include "board/PinItem.h"
+#include "board/TextItem.h"
+#include "board/TraceItem.h"
+#include "board/VectorItem.h"
+#include "board/screen/ViewItemScreen.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/pc/Host.h"
+#include "platform/pc/Machine.h"
+#include "toolkit/GraphicsStart.h"
+#include "toolkit/Input.h"
+#include "views/BoardDrawing.h"
+#include "views/Redraw.h"
+#include "views/ViewFrame.h"
+#include "views/ViewLifecycle.h"
+#include "views/ViewWindow.h"
+#include "views/WindowCommands.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+class QuietHost final : public pc::Host {
+public:
+    void pollEvents(std::vector<pc::HostEvent>&) override {}
+    bool scripted() const override { return true; }
+    void idle(int) override {}
+    void present(const pc::VideoMemory&, const pc::Palette&) override {}
+};
+
+// A board like a dense real one: three traces to every pin, a few vectors and labels, spread over
+// the whole board on all eight layers.
+void generate(int items)
+{
+    std::mt19937 random(12345);
+    auto coordinate = [&](int limit) { return static_cast<int16_t>(std::uniform_int_distribution<int>(200, limit)(random)); };
+    auto nearby = [&](int16_t v, int limit) {
+        return static_cast<int16_t>(std::clamp(v + std::uniform_int_distribution<int>(-300, 300)(random), 0, limit));
+    };
+    for (int i = 0; i < items; ++i) {
+        currentLayer = static_cast<int16_t>(i % 8);
+        const int16_t x = coordinate(10800), y = coordinate(7800);
+        switch (i % 10) {
+        case 0: case 1: boardList.add(std::make_unique<PinItem>(x, y, PinSize{60, 60, 30})); break;
+        case 8: boardList.add(std::make_unique<VectorItem>(x, y, nearby(x, 11000), nearby(y, 8000))); break;
+        case 9:
+            if (i % 100 == 9) {
+                boardList.add(std::make_unique<TextItem>(x, y, "U12", 60));
+                break;
+            }
+            [[fallthrough]];
+        default: boardList.add(std::make_unique<TraceItem>(x, y, nearby(x, 11000), nearby(y, 8000))); break;
+        }
+    }
+    currentLayer = 3;
+}
+
+// Only walks the layer passes, drawing nothing.
+struct Walk final : LayerPassVisitor {
+    long visited = 0;
+    void visit(BoardItem&, int) override { ++visited; }
+};
+
+template <class Body>
+double bestOf(int runs, Body body)
+{
+    double best = 1e30;
+    for (int r = 0; r < runs; ++r) {
+        const auto start = std::chrono::steady_clock::now();
+        body();
+        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+        best = std::min(best, took.count());
+    }
+    return best;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int items = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runs = argc > 2 ? std::atoi(argv[2]) : 5;
+    pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
+    pc::machine().setHost(std::make_unique<QuietHost>());
+    toolkit::startGraphics();
+    installViewItemScreen();
+    generate(items);
+
+    currentView = createView();
+    ViewWindow& view = *currentView;
+    std::printf("redraw of %d items on the %dx%d screen, best of %d runs\n", items, gfx::getmaxx() + 1,
+                gfx::getmaxy() + 1, runs);
+    const double walk = bestOf(runs, [] {
+        Walk w;
+        walkLayerPasses(boardList, 0xFFFF, w);
+    });
+    std::printf("  walk over the layer passes, no drawing: %8.2f ms\n", walk);
+    const double start = bestOf(runs, [&] { redrawView(view); });
+    std::printf("  start view (4000 units over 385 px):    %8.2f ms  (%.1f x the walk)\n", start, start / walk);
+    fastDrawing = 1;
+    const double startFast = bestOf(runs, [&] { redrawView(view); });
+    fastDrawing = 0;
+    std::printf("  start view, fast drawing:               %8.2f ms  (%.2f x the start view)\n", startFast,
+                startFast / start);
+    while (zoomInArea(view, int16_t(gfx::getmaxx()), int16_t(gfx::getmaxy()))) {
+    }
+    const double deep = bestOf(runs, [&] { redrawView(view); });
+    std::printf("  deepest zoom (%d units over 385 px):   %8.2f ms  (%.2f x the start view)\n", view.extentX,
+                deep, deep / start);
+    fastDrawing = 1;
+    const double deepFast = bestOf(runs, [&] { redrawView(view); });
+    std::printf("  deepest zoom, fast drawing:             %8.2f ms  (%.2f x the start view)\n", deepFast,
+                deepFast / start);
+    std::fflush(stdout);
+    std::_Exit(0);
+}

@@ -1,0 +1,57 @@
+#include "editor/EditorStart.h"
+
+#include "board/Layers.h"
+#include "board/screen/ViewItemScreen.h"
+#include "boardfile/WorkingPaths.h"
+#include "editor/EditorMenus.h"
+#include "editor/StateReport.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/loop/EventLoop.h"
+#include "toolkit/loop/StartToolkit.h"
+#include "views/CoordinateReadout.h"
+#include "views/ViewFrame.h"
+#include "views/ViewGrid.h"
+#include "views/ViewLifecycle.h"
+#include "views/ViewWindow.h"
+#include "platform/dos/Drives.h"
+
+#include <string>
+
+namespace {
+
+// The current directory as the run time gives it: drive letter, colon and the path from the root.
+std::string currentDirectoryPath()
+{
+    const int drive = dos::currentDrive();
+    std::string directory;
+    if (dos::currentDirectory(drive, directory) != 0) return {};
+    return std::string(1, char('A' + drive)) + ":" + directory;
+}
+
+} // namespace
+
+void startEditor()
+{
+    toolkit::heapReserve = 100000;
+    // Both working directories start as the current directory; one too long for them stays empty.
+    startWorkingDirectories(currentDirectoryPath().c_str());
+    toolkit::startToolkit();
+    // After the toolkit's exit routines, so that the report is written before they run.
+    reportStateAtExit();
+    buildEditorMenus();
+    // The board list exists from before the first line of the program and is empty here.
+    installViewItemScreen();
+    readout = createReadout();
+    currentView = nullptr;
+    currentView = createView();
+    drawViewFrame(*currentView);
+    drawGrid(*currentView);
+    toolkit::setCursorColour(colourOfLayer(currentLayer));
+    showInfoBox();
+}
+
+void runEditor()
+{
+    startEditor();
+    toolkit::runEventLoop();
+}

@@ -1,0 +1,70 @@
+#include "editor/PromptLine.h"
+
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Text.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/Drawing.h"
+#include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/panels/Panel.h"
+#include "toolkit/panels/PanelStack.h"
+
+#include <cstdarg>
+#include <cstdio>
+
+toolkit::Panel* promptPanel = nullptr;
+
+namespace {
+
+// Prompt and message texts: at most 79 characters, a longer text is cut.
+constexpr int textBufferSize = 80;
+
+} // namespace
+
+void showPrompt(const char* format, ...)
+{
+    toolkit::hideCursor();
+    if (format[0] == '\0') {
+        if (promptPanel) {
+            toolkit::closePanel(promptPanel);
+            promptPanel = nullptr;
+        }
+    } else {
+        toolkit::panelStyle.frameFillColour = 2;
+        toolkit::currentFont = toolkit::normalFont();
+        const int bottom = 17 + toolkit::lineHeight();
+        if (!promptPanel) {
+            toolkit::pushImage(0, 17, gfx::getmaxx(), bottom);
+            promptPanel = toolkit::panelStack;
+        }
+        char text[textBufferSize];
+        va_list args;
+        va_start(args, format);
+        std::vsnprintf(text, sizeof text, format, args);
+        va_end(args);
+        toolkit::panelStyle.frameFillColour = 2;
+        gfx::setcolor(0);
+        toolkit::drawFrame(0, 17, gfx::getmaxx(), bottom);
+        gfx::setcolor(0);
+        toolkit::drawText(2, 18, text);
+    }
+    toolkit::showCursor();
+}
+
+void showMessage(const char* format, ...)
+{
+    char text[textBufferSize];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    toolkit::currentFont = toolkit::normalFont();
+    toolkit::panelStyle.frameFillColour = 4;
+    toolkit::hideCursor();
+    toolkit::errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, text);
+    toolkit::showCursor();
+}
+
+void resetPromptLine() { promptPanel = nullptr; }

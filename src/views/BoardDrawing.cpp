@@ -1,0 +1,110 @@
+#include "views/BoardDrawing.h"
+
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/panels/Panel.h"
+#include "views/SweepBand.h"
+#include "views/ViewColours.h"
+#include "views/ViewTransforms.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+int16_t fastDrawing = 0;
+
+namespace {
+
+// The pixels a figure may touch, relative to the view's panel, inclusive.
+struct FigureBox {
+    int32_t x1, y1, x2, y2;
+};
+
+FigureBox around(PanelPixel a, PanelPixel b, int32_t marginX, int32_t marginY)
+{
+    return {std::min<int32_t>(a.x, b.x) - marginX, std::min<int32_t>(a.y, b.y) - marginY,
+            std::max<int32_t>(a.x, b.x) + marginX, std::max<int32_t>(a.y, b.y) + marginY};
+}
+
+// For the time of one figure: the pen's colour and line style set and the view's panel as the
+// viewport with clipping, and the pointer kept out of the way of the pixels the figure may touch
+// (hidden while it lies there, otherwise held still); afterwards the whole screen is the viewport
+// again and the pointer as it was. A figure wholly outside the view draws nothing at all.
+class ViewDrawing {
+public:
+    ViewDrawing(const Pen& pen, const ViewWindow& view, const FigureBox& box)
+    {
+        // A view reaching past the screen's edge (the first view is taller than the 200 lines of
+        // the CGA screen) is clipped to the screen: the graphics library refuses a viewport that
+        // does not lie on the screen, and the figures would land relative to its corner instead.
+        const toolkit::Panel& panel = *view.panel;
+        const int right = std::min<int>(panel.x2, gfx::getmaxx()), bottom = std::min<int>(panel.y2, gfx::getmaxy());
+        const int32_t x1 = std::max<int32_t>(panel.x1 + box.x1, panel.x1);
+        const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
+        const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, right);
+        const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
+        m_visible = x1 <= x2 && y1 <= y2;
+        if (!m_visible) return;
+        m_pointerWas = toolkit::protectRect(int(x1), int(y1), int(x2), int(y2));
+        gfx::setcolor(viewColour(pen.colour));
+        gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
+        gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
+    }
+    ~ViewDrawing()
+    {
+        if (!m_visible) return;
+        gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
+        toolkit::unprotectRect(m_pointerWas);
+    }
+    ViewDrawing(const ViewDrawing&) = delete;
+    ViewDrawing& operator=(const ViewDrawing&) = delete;
+
+    bool visible() const { return m_visible; }
+
+private:
+    bool m_visible = false;
+    uint8_t m_pointerWas = 0;
+};
+
+} // namespace
+
+int32_t halfPixels(const ViewWindow& view, int16_t size)
+{
+    if (view.extentX == 0) return 0;
+    return (int32_t{view.pixelWidth} * size / view.extentX) / 2;
+}
+
+void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+{
+    const PanelPixel a = boardToScreen(*view, x1, y1);
+    const PanelPixel b = boardToScreen(*view, x2, y2);
+    ViewDrawing drawing(pen, *view, around(a, b, 0, 0));
+    if (drawing.visible()) gfx::line(a.x, a.y, b.x, b.y);
+}
+
+void drawWideLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t width)
+{
+    const PanelPixel a = boardToScreen(*view, x1, y1);
+    const PanelPixel b = boardToScreen(*view, x2, y2);
+    const int32_t r = halfPixels(*view, width);
+    const bool swept = r > 1 && !fastDrawing;
+    ViewDrawing drawing(pen, *view, around(a, b, swept ? r : 0, swept ? r : 0));
+    if (!drawing.visible()) return;
+    if (swept) sweepBand(a.x, a.y, b.x, b.y, r, (r * 7) >> 3);
+    gfx::line(a.x, a.y, b.x, b.y);
+}
+
+void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int16_t startAngle, int16_t endAngle, int16_t diameter)
+{
+    const PanelPixel centre = boardToScreen(*view, x, y);
+    const int32_t r = halfPixels(*view, diameter);
+    // The library corrects the vertical radius for the pixels' aspect; twice the radius covers it
+    // on every screen.
+    const int32_t margin = std::abs(r) + 1;
+    ViewDrawing drawing(pen, *view, around(centre, centre, margin, 2 * margin));
+    if (!drawing.visible()) return;
+    gfx::setfillstyle(gfx::solidFill, viewColour(pen.colour));
+    if (fastDrawing)
+        gfx::arc(centre.x, centre.y, startAngle, endAngle, r);
+    else
+        gfx::pieslice(centre.x, centre.y, startAngle, endAngle, r);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// Drawing in board units: the three figures of the board items and the rubber bands, transformed
+// into a view, clipped to the view's panel and drawn with a pen. Each operation hides the pointer
+// while it draws where the figure may reach it (and holds it still otherwise). They set colour
+// and line style from the pen but not the write mode: callers that want exclusive-or set it
+// around the call.
+#include "views/Pen.h"
+#include "views/ViewWindow.h"
+
+#include <cstdint>
+
+// Fast drawing: wide lines as their centre line only and discs as circle outlines. 0 at start;
+// switched by the FAST command.
+extern int16_t fastDrawing;
+
+// A line one pixel wide between the transformed points.
+void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+
+// A band `width` board units wide with rounded ends, and its centre line. The half-width in pixels
+// comes from the horizontal scale alone; the band is swept only when it is more than one pixel on
+// each side and fast drawing is off.
+void drawWideLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t width);
+
+// A filled disc (in fast drawing, an arc from the start to the end angle) of `diameter` board units
+// about (x, y).
+void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int16_t startAngle, int16_t endAngle, int16_t diameter);
+
+// Half of a size in board units, in pixels of the view across: (pixelWidth * size / extentX) / 2.
+int32_t halfPixels(const ViewWindow& view, int16_t size);

@@ -1,0 +1,39 @@
+#include "views/ViewWindow.h"
+
+#include "views/CoordinateReadout.h"
+
+namespace {
+
+// The list of views is built before any code runs and never destroyed, so that nothing runs on
+// it after the screen has gone at the end of the run.
+union ViewListStorage {
+    PointerList list;
+    ViewListStorage() : list() {}
+    ~ViewListStorage() {}
+};
+
+ViewListStorage viewListStorage;
+
+} // namespace
+
+ViewWindow* currentView = nullptr;
+int16_t viewCount = 0;
+PointerList& viewList = viewListStorage.list;
+int16_t gridSpacing = 50;
+int16_t snapSpacing = 50;
+CoordinateReadout* readout = nullptr;
+
+void resetViewGlobals()
+{
+    while (viewList.head) {
+        auto* view = static_cast<ViewWindow*>(viewList.head->data);
+        viewList.head = viewList.removeFrom(view, viewList.head);
+        delete view;
+    }
+    currentView = nullptr;
+    viewCount = 0;
+    gridSpacing = 50;
+    snapSpacing = 50;
+    delete readout;
+    readout = nullptr;
+}
