@@ -43,9 +43,8 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*);
 uint16_t quitEditor(toolkit::Panel*, toolkit::HitArea*);
 uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*);
 
-// Readies the file commands at start-up: the working directories take the current directory of
-// the current drive (left empty when it is too long), the board files' DOS paths are mapped onto
-// the drives, and the loader's and saver's messages go to the message box.
+// Readies the file commands at start-up: the board files' DOS paths are mapped onto the drives,
+// the loader's and saver's messages go to the message box, and a load redraws the current view.
 void useEditorFiles();
 
 // The save question of CLEAR PCB and QUIT: a box at (x, y) asking the text followed by "?", with

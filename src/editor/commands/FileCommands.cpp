@@ -88,14 +88,6 @@ bool browseBoards(char (&path)[pathSize])
 
 void useEditorFiles()
 {
-    std::string directory;
-    const int drive = dos::currentDrive();
-    if (dos::currentDirectory(drive, directory) == 0) {
-        const std::string current = std::string(1, static_cast<char>('A' + drive)) + ":" + directory;
-        startWorkingDirectories(current.c_str());
-    } else {
-        startWorkingDirectories("");
-    }
     boardHostPath = hostPathOf;
     boardLoadRedraw = redrawCurrentView;
     parserReports.showMessage = editorMessage;

@@ -54,7 +54,7 @@ TEST_F(KeyboardOnly, ChainDrawnAndSavedWithTheKeys)
 {
     Script script;
     Keys keys(script);
-    keys.to(even({269, 127})).left();  // the INFO box's OK
+    keys.to(even({269, 127})).left().to(even({465, 247})).left();  // the INFO box's OK (see start())
     keys.to(even(titleOf(Menu::draw))).by(0, itemOf(Menu::draw, drawItem::line).y - titleOf(Menu::draw).y).left();
     keys.to(even(screenOf(4500, 4500))).left();
     keys.to(even(screenOf(5000, 4500))).left();
