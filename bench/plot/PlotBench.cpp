@@ -1,6 +1,7 @@
 // Times Plotwell plotting a generated board of 100 000 items on the LaserJet at 300 dpi, side by
 // side with Ghostscript rasterising the same drawing as vector PostScript (round-capped strokes,
-// filled discs) at the same resolution. Usage: plot_bench [items] [runs]
+// filled discs) at the same resolution; then the same board as Gerber and drill files and as a
+// PDF page, with the size of what each writes beside the LaserJet job's. Usage: plot_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/PinItem.h"
 #include "board/TextStream.h"
@@ -17,6 +18,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -122,5 +124,25 @@ int main(int argc, char** argv)
     std::printf("plotwell LaserJet 300 dpi (load, plot, PCL to file): %.3f s\n", ours);
     std::printf("Ghostscript vector PostScript at 300 dpi:            %.3f s\n", ghostscript);
     std::printf("ratio (Ghostscript / plotwell): %.2f\n", ghostscript / ours);
+
+    // What each output writes, and how long it takes, beside the LaserJet page.
+    auto bytes = [&](const std::vector<std::string>& names) {
+        uintmax_t total = 0;
+        for (const std::string& name : names) total += fs::file_size(dir / name);
+        return total;
+    };
+    const uintmax_t laserBytes = bytes({"plotfile"});
+    const double gerber = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Ogerber board.pcb >/dev/null", runs);
+    std::vector<std::string> gerberFiles{"board.drl"};
+    for (int layer = 0; layer < 8; ++layer) gerberFiles.push_back("board-L" + std::to_string(layer) + ".gbr");
+    const uintmax_t gerberBytes = bytes(gerberFiles);
+    const double pdf = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Opdf -Pfile board.pcb >/dev/null", runs);
+    const uintmax_t pdfBytes = bytes({"plotfile"});
+    std::printf("\n%-34s %9s %12s %14s %14s\n", "output", "seconds", "bytes", "time/LaserJet", "size/LaserJet");
+    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "LaserJet 300 dpi (PCL)", ours, laserBytes, 1.0, 1.0);
+    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "Gerber, 8 layers, and drill file", gerber, gerberBytes,
+                gerber / ours, double(gerberBytes) / double(laserBytes));
+    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "PDF page (cairo)", pdf, pdfBytes, pdf / ours,
+                double(pdfBytes) / double(laserBytes));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/printer/PrinterExtension.h"
+#include "platform/printer/PageSpooler.h"
 #include "platform/printer/PrinterStatus.h"
 #include "platform/printer/WorkFile.h"
 #include "plot/BoardLoad.h"
@@ -11,6 +12,7 @@
 #include "plot/OptionValues.h"
 #include "plot/PlotView.h"
 #include "plot/PrinterChoice.h"
+#include "plot/VectorRun.h"
 
 #include <cctype>
 #include <cerrno>
@@ -40,6 +42,8 @@ const char* const usageLines[] = {
     "    -Rscale   radius plotting scale\n\r",
     "    -Tscale   width plotting scale\n\r",
     "    -Lnumber  layer numbers to plot\n\r",
+    "    -Ogerber  Gerber file per layer and drill file, named after the board\n\r",
+    "    -Opdf     vector PDF page to the port or plotfile (-M is ignored)\n\r",
 };
 
 // The run's settings, all set before graphics start.
@@ -119,8 +123,10 @@ PlotSettings readOptions(int argc, char** argv)
                 std::fprintf(console, "Unknown Output Device: %s.\n\r", value);
                 std::exit(1);
             }
-            settings.driver = gfx::installuserdriver(settings.device->driverName, nullptr);
-            gfx::registerfarbgidriver(settings.device->image());
+            if (settings.device->kind == OutputKind::printer) {
+                settings.driver = gfx::installuserdriver(settings.device->driverName, nullptr);
+                gfx::registerfarbgidriver(settings.device->image());
+            }
             break;
         case 'M':
             if (auto mode = findResolution(value)) {
@@ -156,6 +162,78 @@ PlotSettings readOptions(int argc, char** argv)
         }
     }
     return settings;
+}
+
+// Hands the printed job on: with the file port the work file becomes "plotfile", replacing an
+// older one in one step; a "plotfile" that cannot be replaced (a directory, no permission) fails
+// the run and is left as it is. Otherwise the port has the job and the work file goes.
+bool deliverJob(int portCode)
+{
+    if (portCode != filePort) {
+        printer::removeWorkFile(workFile);
+        return true;
+    }
+    if (std::rename(workFile, "plotfile") == 0) return true;
+    const int error = errno;
+    printer::removeWorkFile(workFile);
+    std::fprintf(console, "Unable to write plotfile: %s.\n\r", std::strerror(error));
+    return false;
+}
+
+bool sameFile(const std::string& a, const std::string& b)
+{
+    struct stat first, second;
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+           first.st_ino == second.st_ino;
+}
+
+// The Gerber and PDF outputs: the board is loaded and plotted as figures, without a printer
+// driver; the PDF page is printed through the work file like a printer's page.
+int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string& fileName, ItemList& board)
+{
+    const OutputKind kind = settings.device->kind;
+    if (kind == OutputKind::gerber) {
+        for (const std::string& name : gerberFileNames(fileName, settings.layerMask)) {
+            if (sameFile(name, fileName)) {
+                std::fprintf(console, "Board file would be replaced: %s.\n\r", fileName.c_str());
+                return 1;
+            }
+        }
+    }
+    const VectorScale scale{settings.originX, settings.originY, divisor, settings.widthScale, settings.radiusScale};
+    try {
+        std::fprintf(console, "Loading...\n\r");
+        if (!loadPlotBoard(fileName, board, console)) return 1;
+        std::fprintf(console, "Drawing...\n\r");
+        if (kind == OutputKind::gerber) {
+            if (!writeGerberFiles(board, settings.layerMask, scale, fileName, console)) return 1;
+            std::fprintf(console, "Done.\n\r");
+            return 0;
+        }
+        const std::string job = pdfDocument(board, settings.layerMask, scale, console);
+        std::fprintf(console, "Printing...\n\r");
+        if (job.empty()) {
+            std::printf("PLOTWELL: %s\n", printer::printerStatusMessage(printer::failureStatus(printer::Failure::noMemory)).c_str());
+            return 1;
+        }
+        printer::FileDescriptor work = printer::createWorkFile(workFile);
+        int16_t status = work.valid() ? printer::spoolPage(job, work.get(), settings.portCode)
+                                      : printer::failureStatus(printer::Failure::openWorkFile);
+        if (work.valid() && !work.close() && status == printer::statusOk)
+            status = printer::failureStatus(printer::Failure::writeWorkFile);
+        if (status < 0) {
+            if (work.valid()) printer::removeWorkFile(workFile);
+            std::printf("PLOTWELL: %s\n", printer::printerStatusMessage(status).c_str());
+            return 1;
+        }
+    } catch (const std::bad_alloc&) {
+        printer::removeWorkFile(workFile);
+        std::printf("PLOTWELL: %s\n", printer::printerStatusMessage(printer::failureStatus(printer::Failure::noMemory)).c_str());
+        return 1;
+    }
+    if (!deliverJob(settings.portCode)) return 1;
+    std::fprintf(console, "Done.\n\r");
+    return 0;
 }
 
 } // namespace
@@ -202,6 +280,8 @@ int main(int argc, char** argv)
         std::fprintf(console, "Board file is the printer's work file: %s.\n\r", fileName.c_str());
         return 1;
     }
+
+    if (settings.device->kind != OutputKind::printer) return plotFigures(settings, divisor, fileName, *board);
 
     if (settings.device->postScript) settings.resolutionMode = postScriptMode;
 
@@ -250,18 +330,7 @@ int main(int argc, char** argv)
     closePrinter();
     board.reset();
 
-    if (settings.portCode == filePort) {
-        // The page replaces an older "plotfile" in one step; a "plotfile" that cannot be replaced
-        // (a directory, no permission) fails the run and is left as it is.
-        if (std::rename(workFile, "plotfile") != 0) {
-            const int error = errno;
-            printer::removeWorkFile(workFile);
-            std::fprintf(console, "Unable to write plotfile: %s.\n\r", std::strerror(error));
-            return 1;
-        }
-    } else {
-        printer::removeWorkFile(workFile);
-    }
+    if (!deliverJob(settings.portCode)) return 1;
     std::fprintf(console, "Done.\n\r");
     return 0;
 }

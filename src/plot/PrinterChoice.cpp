@@ -33,6 +33,8 @@ std::optional<OutputDevice> findOutputDevice(const char* value)
         {"LQ", {"$LQ", &printer::lqDriverImage, false}},
         {"LJ", {"$LJ", &printer::ljDriverImage, false}},
         {"PS", {"$PS", &printer::psDriverImage, true}},
+        {"GERBER", {nullptr, nullptr, false, OutputKind::gerber}},
+        {"PDF", {nullptr, nullptr, false, OutputKind::pdf}},
     };
     if (const DeviceRow* row = lookUp(devices, value)) return row->device;
     return std::nullopt;

@@ -1,14 +1,20 @@
 #pragma once
 // The tables that turn the values of the -O, -M and -P options into a printer driver, a resolution
-// mode and a port code. Values are compared without regard to case.
+// mode and a port code. Values are compared without regard to case. Beside the four printers,
+// "gerber" and "pdf" choose the fabrication files and the vector page.
 #include <optional>
 
 namespace gfx { class DriverImage; }
 
+// The printers' pages go through a printer driver of the graphics library; Gerber and PDF are
+// written by Plotwell itself from the figures.
+enum class OutputKind { printer, gerber, pdf };
+
 struct OutputDevice {
-    const char* driverName;  // "$FX", "$LQ", "$LJ" or "$PS"
-    gfx::DriverImage& (*image)();
+    const char* driverName;  // "$FX", "$LQ", "$LJ" or "$PS"; null for Gerber and PDF
+    gfx::DriverImage& (*image)();  // null for Gerber and PDF
     bool postScript;
+    OutputKind kind = OutputKind::printer;
 };
 
 std::optional<OutputDevice> findOutputDevice(const char* value);

@@ -68,7 +68,9 @@ TEST_F(Plotwell, NoArgumentsPrintsTheUsage)
           "    -Sscale   plotting scale\n\r"
           "    -Rscale   radius plotting scale\n\r"
           "    -Tscale   width plotting scale\n\r"
-          "    -Lnumber  layer numbers to plot\n\r");
+          "    -Lnumber  layer numbers to plot\n\r"
+          "    -Ogerber  Gerber file per layer and drill file, named after the board\n\r"
+          "    -Opdf     vector PDF page to the port or plotfile (-M is ignored)\n\r");
     EXPECT_EQ(r.err, "");
 }
 
