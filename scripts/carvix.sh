@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds everything and starts the board editor; arguments go to the editor.
+# Builds everything and starts the board editor in the current directory, which is its drive C:
+# (unless CARVIX_DRIVES says otherwise); arguments, such as /NOMOUSE, go to the editor.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-scripts/setup.sh
-if [ -x build/src/editor/carvix ]; then
-  exec build/src/editor/carvix "$@"
-fi
-echo "The board editor Carvix is not there yet: everything else was built (see build/)."
+here=$(pwd)
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/setup.sh" >/dev/null
+cd "$here"
+exec "$top/build/src/editor/carvix" "$@"

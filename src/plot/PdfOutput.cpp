@@ -23,6 +23,16 @@ struct PdfPage::Cairo {
     cairo_t* cr = nullptr;
     double sheetHeight = 0;   // points
     double originY = 0;       // the page area's bottom edge, in points from the sheet's top
+    double pendingWidth = -1; // the line width of the strokes gathered in the path, -1 for none
+
+    // Strokes of one width that follow each other (the segments of a text) are stroked as one
+    // path: the same black figure in far fewer drawing operations.
+    void flush()
+    {
+        if (pendingWidth < 0) return;
+        cairo_stroke(cr);
+        pendingWidth = -1;
+    }
 
     ~Cairo()
     {
@@ -58,15 +68,20 @@ PdfPage::~PdfPage() = default;
 void PdfPage::stroke(InchPoint from, InchPoint to, double width)
 {
     Cairo& c = *m_cairo;
-    cairo_set_line_width(c.cr, width > 0 ? std::max(width * 72.0, thinLinePoints) : thinLinePoints);
+    const double points = width > 0 ? std::max(width * 72.0, thinLinePoints) : thinLinePoints;
+    if (points != c.pendingWidth) {
+        c.flush();
+        cairo_set_line_width(c.cr, points);
+        c.pendingWidth = points;
+    }
     cairo_move_to(c.cr, c.px(from.x), c.py(from.y));
     cairo_line_to(c.cr, c.px(to.x), c.py(to.y));
-    cairo_stroke(c.cr);
 }
 
 void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 {
     Cairo& c = *m_cairo;
+    c.flush();
     if (hole) cairo_set_source_rgb(c.cr, 1, 1, 1);
     cairo_new_sub_path(c.cr);
     cairo_arc(c.cr, c.px(centre.x), c.py(centre.y), diameter * 36.0, 0, 2 * 3.14159265358979323846);
@@ -77,6 +92,7 @@ void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 void PdfPage::circle(InchPoint centre, double radius)
 {
     Cairo& c = *m_cairo;
+    c.flush();
     cairo_set_line_width(c.cr, thinLinePoints);
     cairo_new_sub_path(c.cr);
     cairo_arc(c.cr, c.px(centre.x), c.py(centre.y), radius * 72.0, 0, 2 * 3.14159265358979323846);
@@ -86,6 +102,7 @@ void PdfPage::circle(InchPoint centre, double radius)
 std::string PdfPage::finish()
 {
     Cairo& c = *m_cairo;
+    c.flush();
     cairo_show_page(c.cr);
     cairo_destroy(c.cr);
     c.cr = nullptr;

@@ -209,6 +209,34 @@ TEST_F(ItemFigures, DecliningAComplexOffersItsMembersAndConicsIgnoreHiddenLayers
     EXPECT_EQ(boardList.pickAt(6200, 6000), nullptr);
 }
 
+TEST_F(ItemFigures, RetypedTextTakesTheKeysUpToEnterWithoutBackspaces)
+{
+    auto* text = place<TextItem>(3, int16_t(5600), int16_t(6000), "OLD", int16_t(120));
+    // A, B, Backspace (dropped, not taken back), C, Enter.
+    for (uint8_t code : {uint8_t(0x1E), uint8_t(0x30), uint8_t(0x0E), uint8_t(0x2E), uint8_t(0x1C)}) {
+        host->events.push_back(pc::HostEvent::key(code));
+        host->events.push_back(pc::HostEvent::key(uint8_t(code | 0x80)));
+    }
+    text->retypeText();
+    EXPECT_STREQ(text->text(), "abc");
+    EXPECT_NE(promptPanel, nullptr);
+    EXPECT_EQ(toolkit::inputState.emulation, 1);  // the pointer keys work again
+
+    // Enter alone leaves the text as it was.
+    host->events.push_back(pc::HostEvent::key(0x1C));
+    host->events.push_back(pc::HostEvent::key(0x9C));
+    text->retypeText();
+    EXPECT_STREQ(text->text(), "abc");
+
+    // The 80th key ends the input, which keeps the first 79.
+    for (int i = 0; i < 85; ++i) {
+        host->events.push_back(pc::HostEvent::key(0x1E));
+        host->events.push_back(pc::HostEvent::key(0x9E));
+    }
+    text->retypeText();
+    EXPECT_EQ(std::string(text->text()), std::string(79, 'a'));
+}
+
 TEST_F(ItemFigures, EveryLayerShowsOnTheTwoColourScreens)
 {
     for (pc::Adapter adapter : {pc::Adapter::herc, pc::Adapter::cga}) {

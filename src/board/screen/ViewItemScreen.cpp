@@ -196,6 +196,12 @@ void ViewItemScreen::retypeText(BoardItem& item)
     // the 80th key ends the input with the first 79 kept.
     std::string typed;
     int echoX = 2 + toolkit::textWidth(prompt);
+    // The keys must reach the keyboard buffer: Enter and the cursor keys would otherwise work the
+    // pointer.
+    toolkit::setPointerEmulation(false);
+    struct EmulationBack {
+        ~EmulationBack() { toolkit::setPointerEmulation(true); }
+    } emulationBack;
     for (int keys = 1; keys <= 80; ++keys) {
         int waiting = 0;
         while ((waiting = pc::bioskey(1)) == 0)
