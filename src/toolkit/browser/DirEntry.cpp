@@ -2,7 +2,7 @@
 
 #include "toolkit/panels/PanelMemory.h"
 
-#include <cstring>
+#include <cstdio>
 
 namespace toolkit {
 
@@ -22,8 +22,8 @@ void DirList::add(const std::string& dosName, uint8_t attributes)
     const auto dot = dosName.find('.');
     const std::string name = dosName.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : dosName.substr(dot);
-    std::strncpy(entry->name, name.c_str(), sizeof entry->name - 1);
-    std::strncpy(entry->ext, ext.c_str(), sizeof entry->ext - 1);
+    std::snprintf(entry->name, sizeof entry->name, "%s", name.c_str());
+    std::snprintf(entry->ext, sizeof entry->ext, "%s", ext.c_str());
     entry->attributes = attributes;
     entry->prev = last_;
     if (last_) last_->next = entry;

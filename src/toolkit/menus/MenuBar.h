@@ -21,6 +21,13 @@ struct MenuPlace {
 };
 MenuPlace placeMenu(const Panel* bar, const HitArea* title, uint8_t placement, int w, int h);
 
+// The pull-down of a menu in its font: 2 x width("-") x indent + widest item + 2 across, and
+// (font height - 1) x items + 2 down.
+struct MenuSize {
+    int w = 0, h = 0;
+};
+MenuSize menuSize(const Menu* menu);
+
 // Inverts the area's rectangle on the screen; doing it twice restores the look.
 void invertArea(Panel* panel, const HitArea* area);
 

@@ -26,14 +26,6 @@ namespace {
 constexpr uint16_t escKey = 1;
 constexpr uint8_t dashes = 0xEE;
 
-struct MenuSize {
-    int w = 0, h = 0;
-};
-
-MenuSize measure(const Menu* menu)
-{
-    return {2 * charWidth('-') * menu->indent + menu->maxWidth + 2, (lineHeight() - 1) * menu->itemCount + 2};
-}
 
 bool onStack(const Panel* panel)
 {
@@ -167,6 +159,16 @@ HitArea* runMenu(Panel* bar, HitArea* title, MenuPlace place, const Menu* menu, 
 
 } // namespace
 
+MenuSize menuSize(const Menu* menu)
+{
+    const uint8_t* previousFont = currentFont;
+    currentFont = menu->font;
+    const MenuSize size{2 * charWidth('-') * menu->indent + menu->maxWidth + 2,
+                        (lineHeight() - 1) * menu->itemCount + 2};
+    currentFont = previousFont;
+    return size;
+}
+
 uint16_t openMenu(Panel* bar, HitArea* title)
 {
     OptionMenuEvent* event = menuEvents;
@@ -175,7 +177,7 @@ uint16_t openMenu(Panel* bar, HitArea* title)
 
     const uint8_t* previousFont = currentFont;
     currentFont = event->menu->font;
-    const MenuSize size = measure(event->menu);
+    const MenuSize size = menuSize(event->menu);
     const MenuPlace place = placeMenu(bar, title, event->placement, size.w, size.h);
     addKeyBinding(nullptr, nullptr, escKey, false, nullptr);
     runMenu(bar, title, place, event->menu, size);

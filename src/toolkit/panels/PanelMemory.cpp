@@ -7,24 +7,38 @@
 #include "toolkit/memory/MemoryAbort.h"
 #include "toolkit/memory/MemoryGlobals.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
 namespace toolkit {
 
+// Records are host structures built in place, so they must start on an address their fields may
+// be read from; arena blocks start anywhere (the record zone is followed by a one-byte block). A
+// record's block is therefore taken 8 bytes longer, the record placed on the first 8-byte
+// boundary after its start, and the distance kept in the byte just before the record.
+constexpr uint32_t recordAlignment = 8;
+
 void* takeRecordMemory(uint32_t size)
 {
-    const ArenaAddress a = allocRecord(size);
+    const uint32_t blockSize = size + recordAlignment;
+    const ArenaAddress a = allocRecord(blockSize);
     if (a.isNull()) showMemoryAbort("MORE MEMORY PLEASE!!!");
-    uint8_t* p = arenaBytes(a, size);
-    std::memset(p, 0, size);
-    return p;
+    uint8_t* block = arenaBytes(a, blockSize);
+    const auto address = reinterpret_cast<std::uintptr_t>(block);
+    const uint8_t distance = uint8_t(recordAlignment - address % recordAlignment);  // 1 to 8
+    uint8_t* record = block + distance;
+    record[-1] = distance;
+    std::memset(record, 0, size);
+    return record;
 }
 
 void giveRecordMemory(void* record, uint32_t size)
 {
-    const auto offset = uint32_t(static_cast<uint8_t*>(record) - arena.block.bytes.get());
-    freeBlock(ArenaAddress(arena.block.address + offset), size);
+    uint8_t* start = static_cast<uint8_t*>(record);
+    start -= start[-1];
+    const auto offset = uint32_t(start - arena.block.bytes.get());
+    freeBlock(ArenaAddress(arena.block.address + offset), size + recordAlignment);
 }
 
 ArenaAddress takeImageBlock(uint32_t size)

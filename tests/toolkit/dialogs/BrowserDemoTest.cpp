@@ -2,9 +2,9 @@
 #include "DemoGeometry.h"
 #include "DemoRunner.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <set>
 
 namespace toolkit::testing {
@@ -89,11 +89,15 @@ TEST_F(BrowserDemoTest, PagesSevenRowsAtATime)
     const std::string sub = clickThen(browser::row(0));
     auto name = [&](const std::string& steps) {
         const DemoResult run = save(sub + steps + clickThen(browser::ok()));
-        std::smatch m;
+        // "SAVE 1 [C:\SUB\Fn.PCB] [C:\SUB\*.PCB]" with n from 1 to 9.
         const std::string line = saved(run);
-        EXPECT_TRUE(std::regex_match(line, m, std::regex(R"(SAVE 1 \[C:\\SUB\\(F[1-9]\.PCB)\] \[C:\\SUB\\\*\.PCB\])")))
-            << run.output;
-        return m.size() > 1 ? m[1].str() : std::string();
+        const std::string head = "SAVE 1 [C:\\SUB\\", tail = "] [C:\\SUB\\*.PCB]";
+        const bool ok = line.size() == head.size() + 6 + tail.size() && line.compare(0, head.size(), head) == 0
+                        && line.compare(head.size() + 6, std::string::npos, tail) == 0 && line[head.size()] == 'F'
+                        && line[head.size() + 1] >= '1' && line[head.size() + 1] <= '9'
+                        && line.compare(head.size() + 2, 4, ".PCB") == 0;
+        EXPECT_TRUE(ok) << run.output;
+        return ok ? line.substr(head.size(), 6) : std::string();
     };
     std::set<std::string> firstPage, secondPage;
     for (int row = 1; row < 7; ++row) firstPage.insert(name(clickThen(browser::row(row))));
@@ -111,6 +115,33 @@ TEST_F(BrowserDemoTest, PagesSevenRowsAtATime)
     // Back from the second page is the first page again.
     EXPECT_EQ(name(clickThen(browser::pageDown()) + clickThen(browser::pageUp()) + clickThen(browser::row(2))),
               name(clickThen(browser::row(2))));
+}
+
+TEST_F(BrowserDemoTest, ThousandsOfEntriesPageToTheLastPageAndStop)
+{
+    // 3000 files: 428 full pages and a last one of 4 rows. Paging 500 times stops on the last.
+    const fs::path big = root / "BIG";
+    fs::create_directories(big);
+    for (int i = 0; i < 3000; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "F%04d.PCB", i);
+        std::ofstream(big / name);
+    }
+    std::string pages;
+    for (int i = 0; i < 500; ++i) pages += clickThen(browser::pageDown());
+    // Root: BIG and SUB are the directories, in the order found; BIG is the one whose row leads
+    // to 3000 files, so try both rows.
+    int lastRows = -1;
+    for (int dirRow = 0; dirRow < 2 && lastRows < 0; ++dirRow) {
+        const DemoResult fourth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(3)) + clickThen(browser::ok()));
+        if (saved(fourth).find("[C:\\BIG\\*.PCB]") == std::string::npos) continue;
+        EXPECT_EQ(saved(fourth).rfind("SAVE 1 [C:\\BIG\\F", 0), 0u) << saved(fourth);
+        EXPECT_NE(saved(fourth).find(".PCB] [C:\\BIG\\*.PCB]"), std::string::npos) << saved(fourth);
+        const DemoResult fifth = save(clickThen(browser::row(dirRow)) + pages + clickThen(browser::row(4)) + clickThen(browser::ok()));
+        EXPECT_EQ(saved(fifth), "SAVE 0 [] [C:\\BIG\\*.PCB]");
+        lastRows = 4;
+    }
+    EXPECT_EQ(lastRows, 4);
 }
 
 TEST_F(BrowserDemoTest, TypedMaskIsNormalisedAndShown)

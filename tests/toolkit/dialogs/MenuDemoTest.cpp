@@ -103,6 +103,31 @@ TEST(MenuDemoTest, TextFieldTypesInUpperCaseAndEdits)
     expectCleanEnd(unfinished, 3);  // the bar, the menu hidden while its command runs, the dialog
 }
 
+TEST(MenuDemoTest, ButtonLooksPressedWhileHeldAndLeavingItCancelsThePress)
+{
+    const std::string before = scratchPath("ok_before.png"), pressed = scratchPath("ok_pressed.png"),
+                      left = scratchPath("ok_left.png");
+    const DemoResult run = runMenuDemo(choose(editTitle(), editItem(editItems::name)) + move(nameOk()) + "wait 4\nshot "
+                                       + before + "\npress left\nwait 4\nshot " + pressed + "\n" + move({250, 200})
+                                       + "wait 4\nshot " + left + "\nrelease left\nwait 4\n" + move(nameOk())
+                                       + "wait 8\n");
+    // The dialog is still open: the press did not count.
+    expectCleanEnd(run, 3);
+    EXPECT_FALSE(run.said("NAME []")) << run.output;
+    const Shot a = readShot(before), b = readShot(pressed), c = readShot(left);
+    // The left part of the OK button, clear of the pointer: moved 2 pixels right and down while
+    // pressed, back as before once the pointer has left it.
+    int moved = 0, back = 0;
+    for (int y = 187; y <= 198; ++y)
+        for (int x = 342; x <= 354; ++x) {
+            moved += b.at(x, y) == a.at(x - 2, y - 2);
+            back += c.at(x, y) == a.at(x, y);
+        }
+    EXPECT_EQ(moved, 12 * 13);
+    EXPECT_EQ(back, 12 * 13);
+    EXPECT_FALSE(a.all(342, 187, 354, 198, a.at(342, 187)));  // the button has a picture to move
+}
+
 TEST(MenuDemoTest, ErrorBoxKeepsThePointerInsideUntilOk)
 {
     const std::string open = choose(editTitle(), editItem(editItems::error)) + move({5, 5}) + "wait 4\n";
