@@ -3,10 +3,13 @@
 // box; the swap file is gone after the program ends.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <thread>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -148,6 +151,39 @@ TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
     EXPECT_GT(count(0, 100, 170, 540, 235), 500);  // the lines of text
     EXPECT_GT(count(0, 545, 242, 575, 252), 20);   // EXIT
     EXPECT_EQ(count(0, 60, 125, 140, 165), 0);     // nothing but white left of the title
+}
+
+TEST_F(MemoryDemoTest, TheSwapFileIsGoneAfterSigterm)
+{
+    // The demo pages its images out, then waits for a very long time.
+    std::string script = "wait 2\nkey SPACE\nwait 2\nkey SPACE\n";
+    for (int i = 0; i < 8; ++i)
+        script += "wait 2000000000\n";
+    std::ofstream(dir_ / "script.txt") << script;
+    const std::string command = "exec env CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_HEAP=150000 "
+                                "CARVIX_DRIVES='C=" + (dir_ / "c").string() + "' CARVIX_SCRIPT=" +
+                                (dir_ / "script.txt").string() + " " + CARVIX_BINARY_DIR +
+                                "/tools/memory_demo >/dev/null 2>" + (dir_ / "errors.txt").string();
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string errors;
+    for (int i = 0; i < 400 && errors.find("paged out") == std::string::npos; ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::ifstream in(dir_ / "errors.txt");
+        errors.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(errors.find("paged out"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$"));
+    kill(pid, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 143);
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$"));
 }
 
 } // namespace
