@@ -50,7 +50,25 @@ bool takeCursorLock()
     return true;
 }
 
-void releaseCursorLock() { inputState.cursorLock = 0; }
+void releaseCursorLock()
+{
+    inputState.cursorLock = 0;
+    if (!pointerMoveMissed) return;
+    pointerMoveMissed = false;
+    if (!inputState.mousePresent) return;
+    // Moves the mouse driver reported while the lock was held were not made: the pointer goes
+    // to where the driver has it now (function 3).
+    pc::Registers regs;
+    regs.ax = 0x03;
+    pc::int33(regs);
+    const int16_t x = int16_t(regs.cx), y = int16_t(regs.dx);
+    if (x == inputState.x && y == inputState.y) return;
+    inputState.cursorLock = 1;
+    inputState.x = x;
+    inputState.y = y;
+    if (inputState.cursorShown) rasterOps.moveCursor(x, y);
+    inputState.cursorLock = 0;
+}
 
 void hideCursor()
 {

@@ -1,10 +1,10 @@
 #include "toolkit/FatalExit.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/pc/ExitRoutines.h"
 #include "toolkit/Globals.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 namespace toolkit {
@@ -13,7 +13,7 @@ void fatalExit(const char* message)
 {
     std::strncpy(fatalMessage, message, fatalMessageSize - 1);
     fatalMessage[fatalMessageSize - 1] = '\0';
-    std::exit(1);
+    pc::exitProgram(1);
 }
 
 void restoreTextScreen()

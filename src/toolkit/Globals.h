@@ -32,4 +32,7 @@ extern char fatalMessage[fatalMessageSize];
 extern const uint8_t* currentFont;
 extern bool proportionalWidths;
 
+// Every record above back to its start value (tests, between cases).
+void resetToolkitGlobals();
+
 } // namespace toolkit

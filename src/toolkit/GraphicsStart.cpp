@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/BiosData.h"
+#include "platform/pc/ExitRoutines.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScreenDrivers.h"
 #include "toolkit/AdapterDetect.h"
@@ -51,8 +52,6 @@ const ScreenChoice* chooseScreen(uint8_t adapter)
     }
 }
 
-void exitRoutine() { restoreTextScreen(); }
-
 void setUp(const ScreenChoice& screen)
 {
     if (currentScreenKind < 0) {
@@ -61,7 +60,7 @@ void setUp(const ScreenChoice& screen)
         gfx::graphresult();
         pc::machine();
         gfx::DriverImage& image = screen.image();
-        std::atexit(&exitRoutine);
+        pc::addExitRoutine("text screen", restoreTextScreen);
         if (gfx::registerfarbgidriver(image) < 0) fatalExit(screen.imageError);
     }
     int driver = screen.driver, mode = screen.mode;
@@ -87,7 +86,7 @@ void startGraphics()
     if (currentScreenKind < 0) {
         std::printf("Sorry, this program will not run on this monitor.\n");
         std::fflush(stdout);
-        std::exit(99);
+        pc::exitProgram(99);
     }
 }
 

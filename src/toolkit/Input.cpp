@@ -10,6 +10,18 @@ HotKey* hotKeys = nullptr;
 CommandLine commandLine;
 SavedVectors savedVectors;
 bool protectHoldsLock = false;
+bool pointerMoveMissed = false;
+
+void resetInputGlobals()
+{
+    inputState = InputState{};
+    removeAllHotKeys();
+    clearKeyRing();
+    commandLine = CommandLine{};
+    savedVectors = SavedVectors{};
+    protectHoldsLock = false;
+    pointerMoveMissed = false;
+}
 
 uint16_t readPointer(int16_t& x, int16_t& y)
 {

@@ -80,6 +80,12 @@ extern CommandLine commandLine;
 extern SavedVectors savedVectors;
 // protectRect took cursorLock at the outermost level, so unprotectRect gives it back.
 extern bool protectHoldsLock;
+// A pointer move was reported while cursorLock was held and so not made; releaseCursorLock
+// catches up with the mouse driver's position.
+extern bool pointerMoveMissed;
+
+// Every record above back to its start value, the hot-key list emptied (tests, between cases).
+void resetInputGlobals();
 
 // Copies the pointer position and returns the buttons. An input poll: the keyboard and mouse
 // routines run first, so spinning on it sees the pointer move.

@@ -51,13 +51,16 @@ void mouseEventHandler(uint16_t events, uint16_t buttons, int16_t x, int16_t y)
         inputState.buttons = buttons;
     }
     inputState.lastEvent = events;
-    // While the pointer is locked a move is dropped; the next report brings it up to date.
-    if ((events & pointerEvent::moved) && takeCursorLock()) {
-        inputState.x = x;
-        inputState.y = y;
-        if (inputState.cursorShown) rasterOps.moveCursor(x, y);
-        releaseCursorLock();
+    if (!(events & pointerEvent::moved)) return;
+    // While the pointer is locked the move waits: giving the lock back catches up with it.
+    if (!takeCursorLock()) {
+        pointerMoveMissed = true;
+        return;
     }
+    inputState.x = x;
+    inputState.y = y;
+    if (inputState.cursorShown) rasterOps.moveCursor(x, y);
+    releaseCursorLock();
 }
 
 } // namespace toolkit

@@ -13,6 +13,8 @@
 #include "toolkit/RasterBits.h"
 #include "toolkit/SavedImage.h"
 
+#include "platform/pc/EventPump.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -83,12 +85,14 @@ struct RasterDriver {
 
     static void putPixel(int x, int y, int colour)
     {
+        pc::drawingProgress();
         if (!onScreen(x, y)) return;
         paint(y, x, 0x80, colour, function());
     }
 
     static void drawLine(int x1, int y1, int x2, int y2, int colour)
     {
+        pc::drawingProgress();
         if (y1 == y2) {
             horizontalLine(std::min(x1, x2), std::max(x1, x2), y1, colour);
         } else if (x1 == x2) {
@@ -137,6 +141,7 @@ struct RasterDriver {
 
     static void putImage(int x, int y, const uint8_t* image, int mode)
     {
+        pc::drawingProgress();
         const auto h = SavedImageHeader::read(image);
         const bool inverted = (mode & raster::invert) != 0;
         const int fn = mode & raster::functionBits;
@@ -209,6 +214,7 @@ struct RasterDriver {
 
     static void drawGlyph(int character, int x, int y, int colour)
     {
+        pc::drawingProgress();
         const uint8_t* font = currentFont;
         if (!font || character < 28 || character > 126) return;
         const int rows = font[0];

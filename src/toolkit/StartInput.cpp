@@ -8,6 +8,8 @@
 #include "toolkit/MouseEvents.h"
 
 #include "platform/pc/Clock.h"
+#include "platform/pc/EventPump.h"
+#include "platform/pc/ExitRoutines.h"
 #include "platform/pc/MouseDriver.h"
 #include "platform/pc/Registers.h"
 #include "platform/pc/Speaker.h"
@@ -48,8 +50,6 @@ bool scanCommandLine()
     return mouseAllowed;
 }
 
-void stopInputAtExit() { stopInput(); }
-
 } // namespace
 
 void startInput()
@@ -67,17 +67,16 @@ void startInput()
     pc::setvect(pc::vector::ctrlBreak, breakInterrupt);
     pc::setvect(pc::vector::ctrlC, breakInterrupt);
 
-    static bool exitRoutineArranged = false;
-    if (!exitRoutineArranged) {
-        std::atexit(stopInputAtExit);
-        exitRoutineArranged = true;
-    }
+    pc::addExitRoutine("input", stopInput);
+    // A break ends the program at the next input poll of any kind, wherever the program waits.
+    pc::setPollStartRoutine(pollBreak);
 
     setCursorShape(arrowShape);
 }
 
 void stopInput()
 {
+    pc::setPollStartRoutine(nullptr);
     if (savedVectors.taken) {
         pc::setvect(pc::vector::keyboard, savedVectors.keyboard);
         pc::setvect(pc::vector::ctrlBreak, savedVectors.ctrlBreak);

@@ -1,6 +1,8 @@
 // The cursor discipline: showing, hiding, protecting rectangles, moving and reshaping the pointer.
 #include "InputFixture.h"
 
+#include "toolkit/CursorGuards.h"
+
 #include "platform/pc/MouseDriver.h"
 
 namespace toolkit::test {
@@ -94,6 +96,47 @@ TEST_F(CursorTest, OnlyTheOutermostProtectActs)
     EXPECT_EQ(inputState.protectDepth, 0);
     unprotectRect(outer);  // one too many: nothing goes below zero
     EXPECT_EQ(inputState.protectDepth, 0);
+}
+
+// The guards pair the calls on every way out of a scope, an early return included.
+TEST_F(CursorTest, GuardsGiveThePointerBackOnEveryWayOut)
+{
+    showCursor();
+    const auto drawOver = [](const ScreenRect& rect, bool leaveEarly) {
+        const ProtectedRect guard(rect);
+        if (leaveEarly) return inputState.cursorShown;
+        const HiddenPointer hidden;
+        return inputState.cursorShown;
+    };
+    for (bool early : {false, true}) {
+        EXPECT_EQ(drawOver({300, 160, 340, 190}, early), 0) << "over the pointer: hidden inside";
+        EXPECT_EQ(inputState.cursorShown, 1) << early;
+        EXPECT_EQ(drawOver({600, 300, 639, 349}, early), early ? 1 : 0) << "far away: held still";
+        EXPECT_EQ(inputState.cursorShown, 1) << early;
+        EXPECT_EQ(inputState.protectDepth, 0) << early;
+        EXPECT_EQ(inputState.cursorLock, 0) << early;
+        EXPECT_EQ(pixel(320, 175), 15) << early << ": the pointer is drawn again";
+    }
+    hideCursor();
+    {
+        const HiddenPointer hidden;
+    }
+    EXPECT_EQ(inputState.cursorShown, 0) << "a pointer hidden before stays hidden";
+}
+
+TEST(ScreenRect, InclusiveEnds)
+{
+    const ScreenRect r{10, 20, 10, 29};
+    EXPECT_EQ(r.width(), 1);
+    EXPECT_EQ(r.height(), 10);
+    EXPECT_TRUE(r.contains(10, 29));
+    EXPECT_FALSE(r.contains(11, 29));
+    EXPECT_TRUE(r.intersects({10, 29, 50, 50})) << "touching the last pixel";
+    EXPECT_FALSE(r.intersects({11, 20, 50, 50}));
+    EXPECT_EQ(r.intersection({0, 25, 100, 100}), (ScreenRect{10, 25, 10, 29}));
+    EXPECT_TRUE((ScreenRect{5, 5, 4, 9}).empty());
+    EXPECT_EQ((ScreenRect{5, 5, 4, 9}).width(), 0);
+    EXPECT_EQ(r.moved(-10, 1), (ScreenRect{0, 21, 0, 30}));
 }
 
 TEST_F(CursorTest, MovingThePointerInsideAProtectedDrawingKeepsItHeld)

@@ -2,6 +2,9 @@
 // A fresh emulated PC with a 640 x 350 sixteen-colour screen, the planar raster driver and the
 // toolkit's input started on it. The test host hands the machine whatever events the test queues,
 // at the next input poll, exactly as a live keyboard or mouse would.
+#include "FreshProgram.h"
+#include "QueueHost.h"
+
 #include "toolkit/Cursor.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
@@ -20,28 +23,13 @@
 
 namespace toolkit::test {
 
-class TestHost final : public pc::Host {
-public:
-    std::vector<pc::HostEvent> queued;
-    std::vector<unsigned> tones;
-
-    void pollEvents(std::vector<pc::HostEvent>& out) override
-    {
-        out.insert(out.end(), queued.begin(), queued.end());
-        queued.clear();
-    }
-    bool scripted() const override { return true; }
-    void idle(int) override {}
-    void present(const pc::VideoMemory&, const pc::Palette&) override {}
-    void tone(unsigned hertz) override { tones.push_back(hertz); }
-};
-
-class InputTest : public ::testing::Test {
+class InputTest : public ::test::FreshProgramTest {
 protected:
     void SetUp() override
     {
-        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::ega));
-        auto h = std::make_unique<TestHost>();
+        ::test::resetAllGlobals(pc::Adapter::ega);
+        auto h = std::make_unique<::test::QueueHost>();
+        h->isScripted = true;
         host = h.get();
         pc::machine().setHost(std::move(h));
         pc::machine().videoBios().setMode(pc::modes::ega640x350);
@@ -49,13 +37,6 @@ protected:
         uint8_t* planes[4] = {video.plane(0), video.plane(1), video.plane(2), video.plane(3)};
         attachScreen(planes, 4, video.width(), video.height());
         fillPlanarOps(rasterOps);
-
-        inputState = InputState{};
-        removeAllHotKeys();
-        clearKeyRing();
-        savedVectors = SavedVectors{};
-        protectHoldsLock = false;
-        commandLine = CommandLine{};
     }
 
     void TearDown() override
@@ -108,7 +89,7 @@ protected:
 
     int pixel(int x, int y) { return pc::machine().video().pixel(x, y); }
 
-    TestHost* host = nullptr;
+    ::test::QueueHost* host = nullptr;
     std::vector<std::string> args;
     std::vector<char*> argv;
 };

@@ -64,22 +64,35 @@ TEST_F(InputTest, TheMouseKeepsToThePointerLimits)
     EXPECT_EQ(inputState.y, 200);
 }
 
-TEST_F(InputTest, AMoveWhileThePointerIsLockedIsDroppedAndTheNextBringsItUpToDate)
+TEST_F(InputTest, AMoveWhileThePointerIsLockedIsMadeWhenTheLockIsGivenBack)
 {
     start();
     showCursor();
     const uint8_t shown = protectRect(600, 0, 639, 20);
     ASSERT_EQ(inputState.cursorLock, 1);
+    deliver({HostEvent::move(150, 90)});
     deliver({HostEvent::move(200, 100)});
     EXPECT_EQ(inputState.x, 319);
     EXPECT_EQ(inputState.y, 174);
     EXPECT_EQ(pixel(320, 175), 15) << "the drawn pointer stays put";
     unprotectRect(shown);
-    deliver({HostEvent::move(210, 110)});
-    EXPECT_EQ(inputState.x, 210);
-    EXPECT_EQ(inputState.y, 110);
-    EXPECT_EQ(pixel(211, 111), 15);
+    EXPECT_EQ(inputState.cursorLock, 0);
+    EXPECT_EQ(inputState.x, 200) << "caught up with the mouse without a further move";
+    EXPECT_EQ(inputState.y, 100);
+    EXPECT_EQ(pixel(201, 101), 15);
     EXPECT_EQ(pixel(320, 175), 0);
+    EXPECT_EQ(pixel(151, 91), 0) << "the move in between is not drawn";
+
+    // The same for a lock the program takes itself, and a move back to where the pointer was
+    // leaves it there.
+    ASSERT_TRUE(takeCursorLock());
+    deliver({HostEvent::move(300, 300)});
+    deliver({HostEvent::move(200, 100)});
+    releaseCursorLock();
+    EXPECT_EQ(inputState.x, 200);
+    EXPECT_EQ(inputState.y, 100);
+    EXPECT_EQ(pixel(201, 101), 15);
+    EXPECT_EQ(pixel(301, 301), 0);
 }
 
 TEST_F(InputTest, StartInputPutsTheDriverPointerWhereTheToolkitsIs)

@@ -5,7 +5,7 @@
 #include "toolkit/BreakHandling.h"
 #include "toolkit/KeyCode.h"
 
-#include "platform/host/HeadlessHost.h"
+#include "platform/pc/HeadlessHost.h"
 #include "platform/host/ScriptPlayer.h"
 #include "platform/pc/ScanCodes.h"
 
@@ -45,7 +45,7 @@ TEST_F(InputTest, AScriptDrivesThePointerByKeysAndMouseAndEndsWithABreak)
         host::ScriptError error;
         ASSERT_TRUE(host::parseScript(script, steps, error)) << error.message;
         pc::machine().setHost(std::make_unique<host::ScriptPlayer>(
-            std::move(steps), 2, std::make_unique<host::HeadlessHost>()));
+            std::move(steps), 2, std::make_unique<pc::HeadlessHost>()));
         host = nullptr;  // the fixture's own host is gone; the script feeds the machine
         start(c.arguments);
         addHotKey(keyCode(pc::scan::esc), false, nullptr);
@@ -53,8 +53,10 @@ TEST_F(InputTest, AScriptDrivesThePointerByKeysAndMouseAndEndsWithABreak)
         inputState.breakAction = countBye;
 
         int16_t x = 0, y = 0;
+        bool typed = false;  // the typed key reached the BIOS buffer
         for (int poll = 0; poll < 200 && !inputState.breakSeen; ++poll) {
             readPointer(x, y);
+            typed |= pc::machine().keyboard().peek() == uint16_t(0x1E61);
             pollBreak();
         }
         EXPECT_EQ(byeRuns, 1) << c.what;
@@ -62,7 +64,9 @@ TEST_F(InputTest, AScriptDrivesThePointerByKeysAndMouseAndEndsWithABreak)
         EXPECT_EQ(y, c.y) << c.what;
         EXPECT_EQ(inputState.buttons, mouseButton::left) << c.what << ": End latches the button";
         EXPECT_EQ(ringContents(), std::vector<uint16_t>{0x0001}) << c.what;
-        EXPECT_EQ(biosBuffer(), std::vector<uint16_t>{0x1E61}) << c.what;
+        EXPECT_TRUE(typed) << c.what;
+        EXPECT_EQ(biosBuffer(), std::vector<uint16_t>{0x0000})
+            << c.what << ": the break at the end emptied the buffer and left its zero word";
         TearDown();
         SetUp();
     }

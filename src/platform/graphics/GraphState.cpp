@@ -29,6 +29,16 @@ GraphState& state()
     return theState;
 }
 
+} // namespace gfx::detail
+
+namespace gfx {
+
+void resetGraphicsState() { detail::state() = detail::GraphState{}; }
+
+} // namespace gfx
+
+namespace gfx::detail {
+
 bool ready()
 {
     if (state().device) return true;

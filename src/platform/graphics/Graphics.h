@@ -127,6 +127,10 @@ void graphdefaults();
 
 // --- Screen -----------------------------------------------------------------------------------
 
+// The library's state as a program starting finds it: no graphics open, every setting at its
+// start value (tests, between cases).
+void resetGraphicsState();
+
 int getmaxx();
 int getmaxy();
 int getmaxcolor();

@@ -3,12 +3,17 @@
 // headless; a window when DISPLAY or WAYLAND_DISPLAY is set), CARVIX_SCALE (1..8, 2),
 // CARVIX_SCRIPT and CARVIX_SCRIPT_HOLD (1..1000, 4). Headless without a script has no screen a
 // user could see: the machine is then fitted with no display adapter at all. Also installs the
-// SIGINT and SIGTERM handlers. A script that cannot be read ends the program with status 1 and a
-// message naming its line, before anything is played.
+// signal handlers. A script path that is not a readable regular file (a directory, a device, a
+// pipe), or a script line that cannot be read or is too long, ends the program with status 1 and
+// a message naming the file or the line, before anything is played.
+#include <cstddef>
 #include <map>
 #include <string>
 
 namespace host {
+
+// The longest script line, in characters (without its line end).
+inline constexpr std::size_t maxScriptLineLength = 1024;
 
 struct HostSettings {
     bool window = false;

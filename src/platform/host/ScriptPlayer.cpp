@@ -1,10 +1,10 @@
 #include "platform/host/ScriptPlayer.h"
 
 #include "platform/host/Screenshot.h"
+#include "platform/pc/ExitRoutines.h"
 #include "platform/pc/Machine.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace host {
 
@@ -41,7 +41,7 @@ void ScriptPlayer::pollEvents(std::vector<pc::HostEvent>& out)
             out.push_back(pc::HostEvent::breakRequest());
         } else if (++pollsAfterEnd_ > pollsAllowedAfterEnd) {
             std::fputs("carvix: the input script has ended\n", stderr);
-            std::exit(1);
+            pc::exitProgram(1);
         }
         return;
     }

@@ -18,6 +18,7 @@ public:
     bool scripted() const override { return true; }
     void idle(int) override {}
     void present(const pc::VideoMemory& memory, const pc::Palette& palette) override;
+    void pumpEvents() override { display_->pumpEvents(); }
     void warpPointer(int x, int y) override { display_->warpPointer(x, y); }
     void tone(unsigned hertz) override { display_->tone(hertz); }
 

@@ -1,5 +1,6 @@
 #include "platform/host/SdlHost.h"
 
+#include "platform/host/DisplayConnection.h"
 #include "platform/host/Screenshot.h"
 #include "platform/host/SdlKeys.h"
 #include "platform/pc/Palette.h"
@@ -36,9 +37,21 @@ struct SdlHost::Impl {
     bool exposed = true;
     Uint32 lastPresent = 0;
     uint16_t buttons = 0;
+    bool lossReported = false;
+
+    // The pointer position the program set, until the window first shows and can take it.
+    bool warpPending = false;
+    int pendingX = 0, pendingY = 0;
+    // The last warp: the window position the host pointer went to and the screen pixel it stands
+    // for. A window pixel may cover several screen pixels or fall between two, so the motion the
+    // warp causes maps back to the pixel the program set, not to what the window pixel covers.
+    bool warped = false;
+    int warpWindowX = 0, warpWindowY = 0, warpScreenX = 0, warpScreenY = 0;
 
     ~Impl()
     {
+        // A lost display takes its windows with it; asking it to close them would fail.
+        if (displayConnectionLost()) return;
         if (audio) SDL_CloseAudioDevice(audio);
         if (texture) SDL_DestroyTexture(texture);
         if (renderer) SDL_DestroyRenderer(renderer);
@@ -74,11 +87,37 @@ struct SdlHost::Impl {
     bool toScreen(int wx, int wy, int& sx, int& sy) const
     {
         if (shownWidth == 0) return false;
+        if (warped && wx == warpWindowX && wy == warpWindowY) {
+            sx = warpScreenX;
+            sy = warpScreenY;
+            return true;
+        }
         windowToOutput(wx, wy);
         const SDL_Rect p = picture();
         sx = std::clamp(int(std::floor(double(wx - p.x) * shownWidth / p.w)), 0, shownWidth - 1);
         sy = std::clamp(int(std::floor(double(wy - p.y) * shownHeight / p.h)), 0, shownHeight - 1);
         return true;
+    }
+
+    // Moves the host pointer to the middle of screen pixel (x, y).
+    void warpTo(int x, int y)
+    {
+        const SDL_Rect p = picture();
+        int ox = p.x + int((x + 0.5) * p.w / shownWidth);
+        int oy = p.y + int((y + 0.5) * p.h / shownHeight);
+        int ww = 0, wh = 0, ow = 0, oh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        SDL_GetRendererOutputSize(renderer, &ow, &oh);
+        if (ow > 0 && oh > 0) {
+            ox = ox * ww / ow;
+            oy = oy * wh / oh;
+        }
+        warped = true;
+        warpWindowX = ox;
+        warpWindowY = oy;
+        warpScreenX = x;
+        warpScreenY = y;
+        SDL_WarpMouseInWindow(window, ox, oy);
     }
 
     // Opens the audio device for the speaker. Done at the first tone rather than at start-up, so
@@ -117,14 +156,43 @@ struct SdlHost::Impl {
     }
 };
 
+namespace {
+
+// SDL's video drivers that show nothing a user could see (and take no input from one).
+bool realVideoDriver(const char* name)
+{
+    if (!name) return false;
+    for (const char* hidden : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(name, hidden) == 0) return false;
+    return true;
+}
+
+// Starts SDL's video on a driver that shows a real display: the one SDL picks itself, or else
+// each real driver in turn. False (with `error` set) when there is none.
+bool startRealVideo(std::string& error)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        if (realVideoDriver(SDL_GetCurrentVideoDriver())) return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    error = SDL_GetError();
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!realVideoDriver(name)) continue;
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, name, SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    }
+    if (error.empty()) error = "no display can be opened";
+    return false;
+}
+
+} // namespace
+
 std::unique_ptr<SdlHost> SdlHost::open(int scale, std::string& error)
 {
     // SIGINT and SIGTERM belong to the event pump, not to SDL.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        error = SDL_GetError();
-        return nullptr;
-    }
+    if (!startRealVideo(error)) return nullptr;
     auto impl = std::make_unique<Impl>();
     impl->window = SDL_CreateWindow("Carvix", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                     640 * scale, 480 * scale, SDL_WINDOW_RESIZABLE);
@@ -138,6 +206,7 @@ std::unique_ptr<SdlHost> SdlHost::open(int scale, std::string& error)
         return nullptr;
     }
     SDL_ShowCursor(SDL_DISABLE);
+    watchDisplayConnection(impl->window);
     return std::unique_ptr<SdlHost>(new SdlHost(std::move(impl)));
 }
 
@@ -147,6 +216,12 @@ SdlHost::~SdlHost() = default;
 
 void SdlHost::pollEvents(std::vector<pc::HostEvent>& out)
 {
+    if (displayConnectionLost()) {
+        // Nothing more comes from the display: as with a closed window, a break, once.
+        if (!impl_->lossReported) out.push_back(pc::HostEvent::breakRequest());
+        impl_->lossReported = true;
+        return;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -183,11 +258,21 @@ void SdlHost::pollEvents(std::vector<pc::HostEvent>& out)
     }
 }
 
-void SdlHost::idle(int milliseconds) { SDL_WaitEventTimeout(nullptr, milliseconds); }
+void SdlHost::idle(int milliseconds)
+{
+    if (displayConnectionLost()) SDL_Delay(Uint32(milliseconds));
+    else SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void SdlHost::pumpEvents()
+{
+    if (!displayConnectionLost()) SDL_PumpEvents();
+}
 
 void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
 {
     Impl& s = *impl_;
+    if (displayConnectionLost()) return;
     const Uint32 now = SDL_GetTicks();
     if (!s.exposed && now - s.lastPresent < framePeriodMs) return;
     if (!memory.mode().graphics()) return;
@@ -199,6 +284,7 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     const std::vector<uint8_t> indices = memory.indices();
 
     const int w = memory.width(), h = memory.height();
+    if (w != s.shownWidth || h != s.shownHeight) s.warped = false;
     if (!s.texture || s.textureWidth != w || s.textureHeight != h) {
         if (s.texture) SDL_DestroyTexture(s.texture);
         s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -227,23 +313,26 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     s.shownColours = std::move(colours);
     s.shownWidth = w;
     s.shownHeight = h;
+    if (s.warpPending) {
+        s.warpPending = false;
+        s.warpTo(s.pendingX, s.pendingY);
+    }
 }
 
 void SdlHost::warpPointer(int x, int y)
 {
     Impl& s = *impl_;
-    if (s.shownWidth == 0 || !(SDL_GetWindowFlags(s.window) & SDL_WINDOW_MOUSE_FOCUS)) return;
-    const SDL_Rect p = s.picture();
-    int ox = p.x + int((x + 0.5) * p.w / s.shownWidth);
-    int oy = p.y + int((y + 0.5) * p.h / s.shownHeight);
-    int ww = 0, wh = 0, ow = 0, oh = 0;
-    SDL_GetWindowSize(s.window, &ww, &wh);
-    SDL_GetRendererOutputSize(s.renderer, &ow, &oh);
-    if (ow > 0 && oh > 0) {
-        ox = ox * ww / ow;
-        oy = oy * wh / oh;
+    if (displayConnectionLost()) return;
+    if (s.shownWidth == 0) {
+        // Not shown yet: the host pointer goes there when the window first shows.
+        s.warpPending = true;
+        s.pendingX = x;
+        s.pendingY = y;
+        return;
     }
-    SDL_WarpMouseInWindow(s.window, ox, oy);
+    // A window the user is not working in leaves the host pointer alone.
+    if (!(SDL_GetWindowFlags(s.window) & (SDL_WINDOW_MOUSE_FOCUS | SDL_WINDOW_INPUT_FOCUS))) return;
+    s.warpTo(x, y);
 }
 
 void SdlHost::tone(unsigned hertz)

@@ -18,6 +18,7 @@ public:
     void pollEvents(std::vector<pc::HostEvent>& out) override;
     void idle(int milliseconds) override;
     void present(const pc::VideoMemory& memory, const pc::Palette& palette) override;
+    void pumpEvents() override;
     void warpPointer(int x, int y) override;
     void tone(unsigned hertz) override;
 

@@ -6,9 +6,16 @@
 namespace pc {
 
 namespace biosdata {
-inline constexpr uint16_t shiftState = 0x17;  // 0x01 right Shift, 0x02 left Shift, 0x04 Ctrl, 0x08 Alt
+inline constexpr uint16_t shiftState = 0x17;  // see shiftbit
+inline constexpr uint16_t keysHeld = 0x18;    // the lock keys held down now: shiftbit's lock bits
 inline constexpr uint16_t videoMode = 0x49;   // the current video mode
 } // namespace biosdata
+
+// Bits of the shift-state byte.
+namespace shiftbit {
+inline constexpr uint8_t rightShift = 0x01, leftShift = 0x02, ctrl = 0x04, alt = 0x08,
+                         scrollLock = 0x10, numLock = 0x20, capsLock = 0x40;
+} // namespace shiftbit
 
 class BiosData {
 public:

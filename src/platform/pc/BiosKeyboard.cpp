@@ -2,6 +2,7 @@
 
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScanCodes.h"
+#include "platform/pc/Waits.h"
 
 namespace pc {
 
@@ -13,6 +14,16 @@ uint8_t shiftBit(uint8_t make)
     case scan::leftShift: return 0x02;
     case scan::ctrl: return 0x04;
     case scan::alt: return 0x08;
+    default: return 0;
+    }
+}
+
+uint8_t lockBit(uint8_t make)
+{
+    switch (make) {
+    case scan::capsLock: return shiftbit::capsLock;
+    case scan::numLock: return shiftbit::numLock;
+    case scan::scrollLock: return shiftbit::scrollLock;
     default: return 0;
     }
 }
@@ -28,13 +39,23 @@ void BiosKeyboard::handleScanCode(uint8_t code)
         biosData_.poke(biosdata::shiftState, state);
         return;
     }
+    const bool ctrl = state & shiftbit::ctrl;
+    if (const uint8_t bit = lockBit(make); bit && !(ctrl && make == scan::breakKey)) {
+        // A lock key turns its state round when it goes down; held down, it repeats its make
+        // code, which must not turn it again.
+        uint8_t held = biosData_.peek(biosdata::keysHeld);
+        if (release) {
+            held = uint8_t(held & ~bit);
+        } else if (!(held & bit)) {
+            held = uint8_t(held | bit);
+            biosData_.poke(biosdata::shiftState, uint8_t(state ^ bit));
+        }
+        biosData_.poke(biosdata::keysHeld, held);
+        return;
+    }
     if (release) return;
-    const bool ctrl = state & 0x04;
     if (ctrl && make == scan::breakKey) {
-        // Ctrl-Break: the BIOS empties its buffer, leaves a zero word and raises INT 1Bh.
-        flush();
-        push(0x0000);
-        raiseInterrupt(vector::ctrlBreak);
+        ctrlBreak();
         return;
     }
     if (ctrl && !(state & 0x08) && make == scan::c) {
@@ -43,6 +64,13 @@ void BiosKeyboard::handleScanCode(uint8_t code)
         return;
     }
     if (const auto word = biosKeyWord(make, state)) push(*word);
+}
+
+void BiosKeyboard::ctrlBreak()
+{
+    flush();
+    push(0x0000);
+    raiseInterrupt(vector::ctrlBreak);
 }
 
 std::optional<uint16_t> BiosKeyboard::peek() const
@@ -84,11 +112,10 @@ int bioskey(int command)
 {
     Machine& m = machine();
     switch (command) {
-    case 0:
-        for (;;) {
-            pollInput();
-            if (const auto word = machine().keyboard().read()) return *word;
-        }
+    case 0: {
+        waitUntil("a keystroke", [] { return machine().keyboard().peek().has_value(); });
+        return *machine().keyboard().read();
+    }
     case 1: {
         pollInput();
         const auto word = machine().keyboard().peek();

@@ -24,6 +24,8 @@ public:
     std::optional<uint16_t> read();
     void push(uint16_t word);
     void flush() { buffer_.clear(); }
+    // Ctrl-Break: the buffer is emptied and left holding a zero word, then INT 1Bh is raised.
+    void ctrlBreak();
     uint8_t shiftState() const { return biosData_.peek(biosdata::shiftState); }
 
 private:

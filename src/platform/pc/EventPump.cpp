@@ -1,19 +1,43 @@
 #include "platform/pc/EventPump.h"
 
+#include "platform/pc/ExitRoutines.h"
 #include "platform/pc/Machine.h"
 
+#include <unistd.h>
+
 #include <csignal>
+#include <ctime>
 #include <cstdlib>
 #include <vector>
 
 namespace pc {
 
 namespace {
+// What a signal asked for, until a poll takes it: a break (SIGINT), or the end of the program
+// (the number of SIGTERM, SIGHUP or SIGQUIT).
 volatile std::sig_atomic_t interruptSignalled = 0;
 volatile std::sig_atomic_t terminateSignalled = 0;
+volatile std::sig_atomic_t forcedEnd = 0;
 
-void onInterrupt(int) { interruptSignalled = 1; }
-void onTerminate(int) { terminateSignalled = 1; }
+// A second signal while the first still waits for a poll: the program is not polling, so it
+// is ended at once. The exit routines run here unless the main flow already started them.
+void endAtOnce(int signal)
+{
+    const int status = 128 + signal;
+    if (forcedEnd) _exit(status);
+    forcedEnd = 1;
+    if (!exitRoutinesStarted()) runExitRoutines();
+    _exit(status);
+}
+
+void onSignal(int signal)
+{
+    if (interruptSignalled || terminateSignalled) endAtOnce(signal);
+    if (signal == SIGINT) interruptSignalled = 1;
+    else terminateSignalled = signal;
+}
+
+PollRoutine pollStart = nullptr;
 
 class RunningGuard {
 public:
@@ -38,8 +62,9 @@ void EventPump::deliver(const HostEvent& event)
     case HostEvent::Kind::mouseMove: m.mouse().hardwareMove(event.x, event.y); break;
     case HostEvent::Kind::mouseButtons: m.mouse().hardwareButtons(event.buttons); break;
     case HostEvent::Kind::breakRequest:
-        // As the keyboard's Ctrl-Break does: the BIOS raises INT 1Bh.
-        raiseInterrupt(vector::ctrlBreak);
+        // As the keyboard's Ctrl-Break does: the BIOS buffer gets its zero word, so that a wait
+        // on a keystroke wakes, and INT 1Bh is raised.
+        m.keyboard().ctrlBreak();
         break;
     }
 }
@@ -47,11 +72,20 @@ void EventPump::deliver(const HostEvent& event)
 void EventPump::poll(Host& host)
 {
     if (running_) return;
+    // Outside the interrupt routines, before the host's events: what the program does at every
+    // poll (the toolkit runs the break action of a break an earlier poll brought, which may end
+    // the program).
+    if (pollStart) pollStart();
     RunningGuard guard(running_);
+    pump(host);
+}
+
+void EventPump::pump(Host& host)
+{
     ++polls_;
-    if (terminateSignalled) {
+    if (const int signal = terminateSignalled) {
         terminateSignalled = 0;
-        std::exit(terminatedStatus);
+        exitProgram(128 + signal);
     }
     std::vector<HostEvent> events;
     if (interruptSignalled) {
@@ -70,20 +104,50 @@ void EventPump::poll(Host& host)
     }
 }
 
+void EventPump::drawing(Host& host)
+{
+    if (running_) return;
+    // The coarse clock costs a few nanoseconds; a drawing path calls this per line or span.
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    const long long ms = now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+    if (ms - lastDrawingShowMs_ < drawingFrameMs) return;
+    lastDrawingShowMs_ = ms;
+    RunningGuard guard(running_);
+    Machine& m = machine();
+    host.pumpEvents();
+    host.present(m.video(), m.palette());
+}
+
+void drawingProgress()
+{
+    Machine& m = machine();
+    m.pump().drawing(m.host());
+}
+
 void pollInput()
 {
     Machine& m = machine();
     m.pump().poll(m.host());
 }
 
+void setPollStartRoutine(PollRoutine routine) { pollStart = routine; }
+
+void breakAtOnce()
+{
+    machine().keyboard().ctrlBreak();
+    if (pollStart) pollStart();
+    exitProgram(1);
+}
+
+bool inInterruptRoutine() { return machine().pump().running(); }
+
 void installSignalHandlers()
 {
     struct sigaction action {};
     sigemptyset(&action.sa_mask);
-    action.sa_handler = onInterrupt;
-    sigaction(SIGINT, &action, nullptr);
-    action.sa_handler = onTerminate;
-    sigaction(SIGTERM, &action, nullptr);
+    action.sa_handler = onSignal;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
 }
 
 } // namespace pc

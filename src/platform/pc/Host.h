@@ -24,6 +24,9 @@ public:
     virtual void idle(int milliseconds) = 0;
     // Shows the screen; a host may skip frames (rate limit, unchanged picture).
     virtual void present(const VideoMemory& memory, const Palette& palette) = 0;
+    // The program is busy drawing: take in the host's events (keep them for the next
+    // pollEvents) so that the host sees the program as responsive.
+    virtual void pumpEvents() {}
     // The program set the pointer position (screen pixels): the host pointer follows.
     virtual void warpPointer(int x, int y) { (void)x; (void)y; }
     // The speaker: a square wave at `hertz`, or silence for 0.

@@ -1,37 +1,29 @@
 #include "platform/pc/Machine.h"
 
-#include <chrono>
-#include <cstdlib>
-#include <thread>
+#include "platform/pc/ExitRoutines.h"
+#include "platform/pc/HeadlessHost.h"
 
 namespace pc {
 
 namespace {
 
-// A host with nothing attached: no input, no picture, no sound.
-class DetachedHost final : public Host {
-public:
-    void pollEvents(std::vector<HostEvent>&) override {}
-    void idle(int milliseconds) override { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
-    void present(const VideoMemory&, const Palette&) override {}
-};
-
 // The default Ctrl-Break vector is DOS's: it notes the break, which DOS's next check turns into
 // INT 23h; the default INT 23h ends the program.
-void dosBreakExit() { std::exit(1); }
+void dosBreakExit() { exitProgram(1); }
 void dosCtrlBreak() { raiseInterrupt(vector::ctrlC); }
 
 void followPointer(int x, int y) { machine().host().warpPointer(x, y); }
 
-// The program's one machine.
-std::unique_ptr<Machine> theMachine;
+// The program's one machine. It is never destroyed at exit: the exit routines and whatever runs
+// after them may still draw on its video memory or use its host.
+Machine* theMachine = nullptr;
 
 } // namespace
 
 Machine::Machine(Adapter adapter)
     : videoBios_(adapter, video_, palette_, biosData_),
       keyboard_(biosData_),
-      host_(std::make_unique<DetachedHost>())
+      host_(std::make_unique<HeadlessHost>())
 {
     vectors_[vector::keyboard] = biosKeyboardInterrupt;
     vectors_[vector::ctrlBreak] = dosCtrlBreak;
@@ -43,16 +35,27 @@ Machine::~Machine() = default;
 
 void Machine::setHost(std::unique_ptr<Host> host)
 {
-    host_ = host ? std::move(host) : std::make_unique<DetachedHost>();
+    host_ = host ? std::move(host) : std::make_unique<HeadlessHost>();
 }
 
 Machine& machine()
 {
-    if (!theMachine) theMachine = std::make_unique<Machine>(adapterFromEnvironment());
+    if (!theMachine) theMachine = new Machine(adapterFromEnvironment());
     return *theMachine;
 }
 
-void installMachine(std::unique_ptr<Machine> machine) { theMachine = std::move(machine); }
+void installMachine(std::unique_ptr<Machine> machine)
+{
+    delete theMachine;
+    theMachine = machine.release();
+}
+
+void resetPlatform(Adapter adapter)
+{
+    installMachine(std::make_unique<Machine>(adapter));
+    setPollStartRoutine(nullptr);
+    resetExitRoutines();
+}
 
 } // namespace pc
 

@@ -14,9 +14,19 @@
 #include "platform/pc/VideoMemory.h"
 
 #include <array>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 
 namespace pc {
+
+// Where the machine's clock started (see Clock.h).
+struct MachineClock {
+    MachineClock();
+    std::chrono::steady_clock::time_point started;
+    double startOfDay = 0;  // the host's local time of day then, in seconds
+    uint64_t delayed = 0;   // milliseconds the program has waited in delay
+};
 
 class Machine {
 public:
@@ -32,6 +42,7 @@ public:
     BiosKeyboard& keyboard() { return keyboard_; }
     MouseDriver& mouse() { return mouse_; }
     EventPump& pump() { return pump_; }
+    MachineClock& clock() { return clock_; }
 
     InterruptRoutine vector(int number) const { return vectors_[number & 0xFF]; }
     void setVector(int number, InterruptRoutine routine) { vectors_[number & 0xFF] = routine; }
@@ -53,6 +64,7 @@ private:
     BiosKeyboard keyboard_;
     MouseDriver mouse_;
     EventPump pump_;
+    MachineClock clock_;
     std::array<InterruptRoutine, 256> vectors_{};
     std::unique_ptr<Host> host_;
 };
@@ -60,5 +72,9 @@ private:
 Machine& machine();
 // Replaces the program's machine (tests; start-up with a chosen adapter).
 void installMachine(std::unique_ptr<Machine> machine);
+
+// The emulated PC as a program starting finds it: a new machine fitted with `adapter` on the
+// headless host, no exit routines, nothing run after polls (tests, between cases).
+void resetPlatform(Adapter adapter);
 
 } // namespace pc

@@ -26,7 +26,7 @@ constexpr KeyName namedKeys[] = {
     {"UP", scan::up},       {"DOWN", scan::down},   {"LEFT", scan::left},
     {"RIGHT", scan::right}, {"INS", scan::ins},     {"DEL", scan::del},
     {"BREAK", scan::breakKey}, {"SHIFT", scan::leftShift}, {"CTRL", scan::ctrl},
-    {"ALT", scan::alt},
+    {"ALT", scan::alt}, {"CAPSLOCK", scan::capsLock}, {"NUMLOCK", scan::numLock},
 };
 
 bool isLetterKey(uint8_t code)
@@ -35,7 +35,7 @@ bool isLetterKey(uint8_t code)
            (code >= 0x2C && code <= 0x32);
 }
 
-// Keypad keys: the extended code (NumLock off) and the digit Shift gives.
+// Keypad keys: the extended code (Num Lock off) and the digit Num Lock gives.
 struct PadKey {
     uint8_t code;
     char digit;
@@ -102,7 +102,9 @@ std::optional<uint16_t> biosKeyWord(uint8_t code, uint8_t shiftState)
         if (pad.code != code) continue;
         if (alt) return std::nullopt;
         if (ctrl) return pad.ctrlCode ? std::optional<uint16_t>(extended(pad.ctrlCode)) : std::nullopt;
-        if (shift) return word(pad.digit);
+        // Num Lock makes them digits, and Shift makes them keys that move again; with Num Lock off
+        // they move whether Shift is held or not (Shift with an arrow key is a fine step).
+        if ((shiftState & shiftbit::numLock) && !shift) return word(pad.digit);
         if (code == 0x4C) return std::nullopt;
         return extended(code);
     }
@@ -139,7 +141,9 @@ std::optional<uint16_t> biosKeyWord(uint8_t code, uint8_t shiftState)
         default: return std::nullopt;
         }
     }
-    return word(shift ? shifted[code] : plain[code]);
+    // Caps Lock works on the letters only, and Shift turns it round.
+    const bool upper = isLetterKey(code) && (shiftState & shiftbit::capsLock) ? !shift : shift;
+    return word(upper ? shifted[code] : plain[code]);
 }
 
 } // namespace pc

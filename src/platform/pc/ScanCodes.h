@@ -1,6 +1,8 @@
 #pragma once
 // PC keyboard scan codes (the make codes of the XT keyboard; a release is the make code with bit 7
 // set), the key names of input scripts, and the US layout that the BIOS applies to them.
+#include "platform/pc/BiosData.h"
+
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -20,7 +22,7 @@ inline constexpr uint8_t released = 0x80;
 
 // Script key names: "A".."Z", "0".."9", "F1".."F10", "ENTER", "ESC", "BACKSPACE", "TAB", "SPACE",
 // "HOME", "END", "PGUP", "PGDN", "UP", "DOWN", "LEFT", "RIGHT", "INS", "DEL", "BREAK", "SHIFT",
-// "CTRL", "ALT" (case-insensitive). SHIFT is the left Shift key.
+// "CTRL", "ALT", "CAPSLOCK", "NUMLOCK" (case-insensitive). SHIFT is the left Shift key.
 std::optional<uint8_t> scanCodeForName(std::string_view name);
 
 // The key and Shift state that type a printable ASCII character on the US layout.
@@ -31,7 +33,7 @@ struct KeyStroke {
 std::optional<KeyStroke> keyStrokeForChar(char c);
 
 // The word the BIOS puts in its keyboard buffer for a make code under the shift-state byte
-// (0040:0017): ASCII in the low byte, scan code (or extended code) in the high byte. Nothing
+// (0040:0017, see shiftbit in BiosData.h; Caps Lock and Num Lock count as a US-layout BIOS counts them): ASCII in the low byte, scan code (or extended code) in the high byte. Nothing
 // for keys that put no keystroke (the shift keys, Break, keys without a meaning in that state).
 std::optional<uint16_t> biosKeyWord(uint8_t makeCode, uint8_t shiftState);
 

@@ -1,5 +1,7 @@
 #include "platform/pc/ScreenDevice.h"
 
+#include "platform/pc/EventPump.h"
+
 namespace pc {
 
 namespace {
@@ -11,10 +13,17 @@ void ScreenDevice::setPixel(int x, int y, int colour, gfx::WriteMode mode)
     fillSpan(x, x, y, colour, mode);
 }
 
+void ScreenDevice::clear()
+{
+    memory_.clear();
+    drawingProgress();
+}
+
 int ScreenDevice::getPixel(int x, int y) const { return memory_.pixel(x, y); }
 
 void ScreenDevice::fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode)
 {
+    drawingProgress();
     if (y < 0 || y >= memory_.height()) return;
     if (x1 < 0) x1 = 0;
     if (x2 >= memory_.width()) x2 = memory_.width() - 1;

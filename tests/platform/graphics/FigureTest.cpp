@@ -1,6 +1,7 @@
 // Filled figures: bar, fill patterns, pieslice and arc, with aspect correction.
 #include "MemoryDevice.h"
 #include "ScreenFixture.h"
+#include "platform/graphics/SavedSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -245,4 +246,52 @@ TEST(GraphicsImagesize, TwoColourDeviceHasOnePlane)
     ASSERT_EQ(graphresult(), graphicsOk);
     EXPECT_EQ(imagesize(0, 0, 9, 1), 2u * 2 + 6);
     closegraph();
+}
+
+// A routine may change the drawing settings freely inside a saved scope: every one is back
+// afterwards, the write mode included (which no query reports, so a line drawn after shows it).
+TEST_F(Figures, SavedSettingsComeBackAtTheEndOfTheScope)
+{
+    setcolor(4);
+    setlinestyle(dottedLine, 0, thinLines);
+    setfillstyle(hatchFill, 2);
+    setviewport(10, 10, 100, 100, 1);
+    settextjustify(centreText, bottomText);
+    moveto(5, 6);
+    {
+        const SavedSettings saved;
+        setcolor(9);
+        setwritemode(xorPut);
+        setlinestyle(solidLine, 0, thickLines);
+        const char pattern[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+        setfillpattern(pattern, 7);
+        setviewport(0, 0, 639, 479, 0);
+        settextjustify(leftText, topText);
+        moveto(50, 60);
+    }
+    EXPECT_EQ(getcolor(), 4);
+    LineSettings lines{};
+    getlinesettings(&lines);
+    EXPECT_EQ(lines.style, dottedLine);
+    EXPECT_EQ(lines.thickness, thinLines);
+    FillSettings fill{};
+    getfillsettings(&fill);
+    EXPECT_EQ(fill.pattern, hatchFill);
+    EXPECT_EQ(fill.colour, 2);
+    ViewSettings view{};
+    getviewsettings(&view);
+    EXPECT_EQ(view.left, 10);
+    EXPECT_EQ(view.right, 100);
+    EXPECT_EQ(view.clip, 1);
+    TextSettings text{};
+    gettextsettings(&text);
+    EXPECT_EQ(text.horizontal, centreText);
+    EXPECT_EQ(text.vertical, bottomText);
+    EXPECT_EQ(getx(), 5);
+    EXPECT_EQ(gety(), 6);
+    // Copy mode again: a solid line drawn twice stays.
+    setlinestyle(solidLine, 0, thinLines);
+    line(0, 0, 20, 0);
+    line(0, 0, 20, 0);
+    EXPECT_EQ(px(10 + 10, 10), 4);
 }

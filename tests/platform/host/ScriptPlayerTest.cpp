@@ -1,4 +1,4 @@
-#include "platform/host/HeadlessHost.h"
+#include "platform/pc/HeadlessHost.h"
 #include "platform/host/ScriptPlayer.h"
 #include "platform/pc/BiosKeyboard.h"
 #include "platform/pc/Machine.h"
@@ -42,7 +42,7 @@ protected:
         ScriptError error;
         ASSERT_TRUE(parseScript(text, script, error)) << error.message;
         pc::machine().setHost(std::make_unique<ScriptPlayer>(std::move(script), hold,
-                                                             std::make_unique<HeadlessHost>()));
+                                                             std::make_unique<pc::HeadlessHost>()));
         pc::setvect(pc::vector::ctrlBreak, onBreak);
         pc::setvect(pc::vector::ctrlC, [] {});
         pc::mouseDriver().setEventRoutine(0x1F, onMouse);

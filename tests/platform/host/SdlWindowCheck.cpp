@@ -4,17 +4,25 @@
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScreenDrivers.h"
 
+#include "ChildProgram.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 namespace host {
 
 // The X window behind an SDL window, or 0 (X11Window.cpp keeps the X headers away from the tests).
 unsigned long x11WindowOf(SDL_Window* window);
+// Asks the window to close, as a window manager's close button does.
+bool sendCloseRequest(unsigned long window);
 
 namespace {
 
@@ -126,6 +134,110 @@ TEST_F(SdlWindow, HostMouseAndKeysReachTheProgram)
     EXPECT_TRUE(has(HostEvent::mouseButtons(0)));
     EXPECT_TRUE(has(HostEvent::key(0x1E))) << "the A key's make code";
     EXPECT_TRUE(has(HostEvent::key(0x9E))) << "and its break code";
+}
+
+// Events the window hands over within `ms` milliseconds, or until the first pointer move.
+std::vector<HostEvent> eventsUntilMove(pc::Host& window, int ms)
+{
+    std::vector<HostEvent> got;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        window.pollEvents(got);
+        for (const HostEvent& e : got)
+            if (e.kind == HostEvent::Kind::mouseMove) return got;
+        SDL_Delay(5);
+    }
+    return got;
+}
+
+// The host pointer follows the program: the position set before the window shows is where the
+// host pointer is when it first shows, and each position set later comes back as the very same
+// screen pixel, on every screen size and window scale (a window pixel can cover more than one
+// screen pixel, or less than one).
+TEST(SdlWindowPointer, TheHostPointerFollowsTheProgramToTheSamePixel)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    struct Screen {
+        const char* name;
+        pc::Adapter adapter;
+        gfx::DriverImage& (*driver)();
+        int mode, width, height;
+    };
+    const Screen screens[] = {
+        {"VGA 640x480", pc::Adapter::vga, pc::egaVgaDriver, 2, 640, 480},
+        {"EGA 640x350", pc::Adapter::ega, pc::egaVgaDriver, 1, 640, 350},
+        {"Hercules 720x348", pc::Adapter::herc, pc::herculesDriver, 0, 720, 348},
+        {"CGA 640x200", pc::Adapter::cga, pc::cgaDriver, 4, 640, 200},
+    };
+    for (const Screen& screen : screens) {
+        for (int scale : {1, 2}) {
+            const std::string what = std::string(screen.name) + " at scale " + std::to_string(scale);
+            pc::installMachine(std::make_unique<pc::Machine>(screen.adapter));
+            std::string error;
+            std::unique_ptr<SdlHost> window = SdlHost::open(scale, error);
+            ASSERT_TRUE(window) << error;
+            int code = 0;
+            std::unique_ptr<gfx::Device> device = screen.driver().open(screen.mode, nullptr, code);
+            ASSERT_TRUE(device) << what;
+            pc::Machine& m = pc::machine();
+            // Set at start-up, before anything is shown.
+            window->warpPointer(101, 57);
+            window->present(m.video(), m.palette());
+            std::vector<HostEvent> got = eventsUntilMove(*window, 2000);
+            ASSERT_FALSE(got.empty()) << what << ": the host pointer did not go into the window";
+            EXPECT_EQ(got.back(), HostEvent::move(101, 57)) << what;
+
+            // The cursor keys' steps and the fine steps, across the screen.
+            int moves = 0;
+            int x = 101, y = 57;
+            for (int step = 0; step < 24; ++step) {
+                const bool fine = step % 2;
+                x = std::min(x + (fine ? 1 : 37), screen.width - 1);
+                y = std::min(y + (fine ? 1 : 13), screen.height - 1);
+                window->warpPointer(x, y);
+                for (const HostEvent& e : eventsUntilMove(*window, fine ? 60 : 1000)) {
+                    if (e.kind != HostEvent::Kind::mouseMove) continue;
+                    ++moves;
+                    EXPECT_EQ(e, HostEvent::move(x, y)) << what << ", step " << step;
+                }
+            }
+            EXPECT_GE(moves, 12) << what << ": every coarse step moves the host pointer";
+            device.reset();
+            window.reset();
+            pc::installMachine(nullptr);
+        }
+    }
+}
+
+// The window's ways of ending a live program, seen from outside as a user would meet them:
+// closing the window, and losing the display connection, each end the program like Ctrl-Break
+// ("BYE...", exit routines, status 1) wherever it waits.
+TEST(SdlWindowProgram, ClosingTheWindowOrLosingTheDisplayEndsTheProgramWithBye)
+{
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
+    if (std::system("command -v xdotool >/dev/null") != 0) GTEST_SKIP() << "needs xdotool";
+    const std::string program = std::string(CARVIX_BINARY_DIR) + "/tests/toolkit/toolkit_waiting_program";
+    for (const char* way : {"close", "lost"}) {
+        for (const char* wait : {"pointer", "bioskey"}) {
+            const std::string what = std::string(way) + ", waiting on " + wait;
+            ::test::ChildProgram child(program, {wait}, {"CARVIX_VIDEO=window", "CARVIX_SCALE=1", "-CARVIX_SCRIPT"});
+            ASSERT_TRUE(child.waitForOutput("waiting", 30)) << what << ": " << child.err();
+            const std::string search = "timeout 10 xdotool search --sync --pid " + std::to_string(child.pid())
+                + " --name '^Carvix$'";
+            FILE* pipe = popen(search.c_str(), "r");
+            ASSERT_TRUE(pipe);
+            unsigned long id = 0;
+            const int found = std::fscanf(pipe, "%lu", &id);
+            pclose(pipe);
+            ASSERT_EQ(found, 1) << what << ": the program's window was not found";
+            if (std::string(way) == "close") ASSERT_TRUE(sendCloseRequest(id)) << what;
+            else ASSERT_EQ(std::system(("timeout 10 xdotool windowkill " + std::to_string(id)).c_str()), 0) << what;
+            ASSERT_TRUE(child.finish(20)) << what << ": still running";
+            EXPECT_EQ(child.status(), 1) << what << ": " << child.err();
+            EXPECT_EQ(child.out(), "waiting\nBYE...\n") << what;
+            EXPECT_NE(child.err().find("exit routines ran"), std::string::npos) << what;
+        }
+    }
 }
 
 } // namespace

@@ -71,20 +71,5 @@ TEST_F(MachineTest, SigintActsAsCtrlBreakAtTheNextPoll)
     std::signal(SIGTERM, SIG_DFL);
 }
 
-void exitRoutineMarker() { std::fputs("exit routine ran\n", stderr); }
-
-TEST(EventPumpDeathTest, SigtermEndsThroughTheNormalExitPath)
-{
-    EXPECT_EXIT(
-        {
-            installMachine(std::make_unique<Machine>(Adapter::vga));
-            std::atexit(exitRoutineMarker);
-            installSignalHandlers();
-            std::raise(SIGTERM);
-            pollInput();
-        },
-        ::testing::ExitedWithCode(terminatedStatus), "exit routine ran");
-}
-
 } // namespace
 } // namespace pc

@@ -37,7 +37,7 @@ TEST_F(MachineTest, KeystrokesLandInTheBiosBufferAsAUsBiosPutsThem)
         {{0x3B}, 0x3B00},              // F1
         {{0x2A, 0x44}, 0x5D00},        // Shift+F10
         {{0x48}, 0x4800},              // Up
-        {{0x2A, 0x4B}, 0x4B34},        // Shift+Left on the keypad: 4
+        {{0x2A, 0x4B}, 0x4B00},        // Shift+Left, Num Lock off: still Left
         {{0x1D, 0x4D}, 0x7400},        // Ctrl+Right
         {{0x01}, 0x011B},              // Esc
         {{0x0E}, 0x0E08},              // Backspace
@@ -52,6 +52,49 @@ TEST_F(MachineTest, KeystrokesLandInTheBiosBufferAsAUsBiosPutsThem)
         EXPECT_EQ(bioskey(1), 0);
         EXPECT_EQ(bioskey(2), 0) << "shift state after all keys went up";
     }
+}
+
+// Caps Lock and Num Lock: each press turns its bit of the shift-state byte round (a key held
+// down repeats its make code without turning it again), and the BIOS buffer gets what a US BIOS
+// gives under them.
+TEST_F(MachineTest, CapsLockAndNumLockChangeTheKeystrokes)
+{
+    const uint8_t caps = scan::capsLock, num = scan::numLock;
+    struct Step {
+        std::vector<HostEvent> keys;
+        uint8_t locks;       // the lock bits of the shift state afterwards
+        uint16_t word;       // the keystroke in the buffer, 0 for none
+    };
+    const Step steps[] = {
+        {{HostEvent::key(caps), HostEvent::key(caps), HostEvent::key(caps | 0x80)}, 0x40, 0},
+        {press({0x1E}), 0x40, 0x1E41},        // A
+        {press({0x2A, 0x1E}), 0x40, 0x1E61},  // Shift turns it round: a
+        {press({0x02}), 0x40, 0x0231},        // digits stay digits: 1
+        {press({0x2A, 0x02}), 0x40, 0x0221},  // and Shift still gives !
+        {press({0x1D, 0x1E}), 0x40, 0x1E01},  // Ctrl+A
+        {press({0x48}), 0x40, 0x4800},        // Up
+        {press({num}), 0x60, 0},
+        {press({0x48}), 0x60, 0x4838},        // keypad 8
+        {press({0x2A, 0x48}), 0x60, 0x4800},  // Shift with Num Lock: Up
+        {press({0x4C}), 0x60, 0x4C35},        // keypad 5
+        {press({0x53}), 0x60, 0x532E},        // keypad .
+        {press({caps}), 0x20, 0},
+        {press({0x1E}), 0x20, 0x1E61},        // a
+        {press({num}), 0x00, 0},
+        {press({0x48}), 0x00, 0x4800},        // Up
+        {press({0x2A, 0x4D}), 0x00, 0x4D00},  // Shift+Right: Right
+        {press({0x4C}), 0x00, 0},             // keypad 5 gives nothing
+    };
+    int n = 0;
+    for (const Step& step : steps) {
+        ++n;
+        deliver(step.keys);
+        EXPECT_EQ(bioskey(2) & 0x70, step.locks) << "step " << n;
+        EXPECT_EQ(bioskey(1), step.word) << "step " << n;
+        while (bioskey(1)) bioskey(0);
+    }
+    EXPECT_EQ(scanCodeForName("capslock"), caps);
+    EXPECT_EQ(scanCodeForName("NUMLOCK"), num);
 }
 
 TEST_F(MachineTest, ShiftStateByteFollowsTheModifiers)

@@ -1,10 +1,10 @@
-#include "platform/host/HeadlessHost.h"
+#include "platform/pc/HeadlessHost.h"
 
 #include <chrono>
 #include <thread>
 
-namespace host {
+namespace pc {
 
 void HeadlessHost::idle(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
 
-} // namespace host
+} // namespace pc

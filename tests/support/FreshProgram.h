@@ -1,0 +1,20 @@
+#pragma once
+// Every test starts where a program starts: each subsystem's globals at their start values, a
+// new machine, no exit routines. The resets live beside the globals they reset; a subsystem with
+// globals of its own adds its reset to resetAllGlobals (FreshProgram.cpp), and every fixture
+// derived from FreshProgramTest gets it.
+#include "platform/pc/Adapter.h"
+
+#include <gtest/gtest.h>
+
+namespace test {
+
+// All globals back to their start values, on a new machine fitted with `adapter`.
+void resetAllGlobals(pc::Adapter adapter = pc::Adapter::vga);
+
+class FreshProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { resetAllGlobals(); }
+};
+
+} // namespace test
