@@ -4,11 +4,14 @@
 #include "boardfile/Parser.h"
 #include "boardfile/Scanner.h"
 
+std::string (*boardHostPath)(const char* path) = nullptr;
 void (*boardLoadRedraw)() = nullptr;
 
 bool loadBoard(const char* path, ItemList& target)
 {
-    std::optional<ReadResult> result = loadBoardFile(path, target, true);
+    const std::string hostPath = boardHostPath ? boardHostPath(path) : std::string(path);
+    std::optional<ReadResult> result;
+    if (!hostPath.empty()) result = loadBoardFile(hostPath.c_str(), target, true);
     if (!result) {
         reportMessage("Unable to open: %s", path);
         return false;

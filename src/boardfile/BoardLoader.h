@@ -3,6 +3,13 @@
 // failure through the message routine of the parser's reports and keeps the editor running.
 #include "board/ItemList.h"
 
+#include <string>
+
+// Where the file a path names lies on the host: the editor's paths are DOS paths, which its drives
+// map onto host directories. An empty result means no such place (the directory is missing or the
+// drive does not exist). None: the path is the host path.
+extern std::string (*boardHostPath)(const char* path);
+
 // What the editor does when a load has ended: show the current view anew with the board in it.
 // None until the editor sets it.
 extern void (*boardLoadRedraw)();

@@ -1,6 +1,7 @@
 #include "boardfile/BoardSaver.h"
 
 #include "board/TextStream.h"
+#include "boardfile/BoardLoader.h"
 #include "boardfile/BoardWriter.h"
 #include "boardfile/Parser.h"
 
@@ -65,8 +66,9 @@ bool saveBoard(const char* path, const ItemList& items)
     TextStream out;
     writeBoard(items, out);
 
+    const std::string hostPath = boardHostPath ? boardHostPath(path) : std::string(path);
     std::string side;
-    const int fd = createSideFile(path, side);
+    const int fd = hostPath.empty() ? -1 : createSideFile(hostPath.c_str(), side);
     if (fd < 0) {
         reportMessage("Unable to open: %s", path);
         return false;
@@ -74,7 +76,7 @@ bool saveBoard(const char* path, const ItemList& items)
     bool written = writeWhole(fd, out.bytes());
     written = ::fsync(fd) == 0 && written;
     written = ::close(fd) == 0 && written;
-    if (written) written = std::rename(side.c_str(), path) == 0;
+    if (written) written = std::rename(side.c_str(), hostPath.c_str()) == 0;
     if (!written) {
         std::remove(side.c_str());
         reportMessage("Unable to write: %s", path);

@@ -7,7 +7,7 @@
 
 #include <string>
 
-// Saves `items` to `path` in the board-file form (lines ending in carriage return and line feed,
+// Saves `items` to `path` (mapped onto the host by boardHostPath, BoardLoader.h) in the board-file form (lines ending in carriage return and line feed,
 // the end word QUIT last). When the new file cannot be made: "Unable to open: %s"; when a write,
 // the flush, the close or the renaming fails: "Unable to write: %s"; both through the message
 // routine of the parser's reports, with the path. Returns true when the file at `path` holds the

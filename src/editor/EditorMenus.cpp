@@ -1,5 +1,7 @@
 #include "editor/EditorMenus.h"
 
+#include "editor/commands/Commands.h"
+
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
@@ -30,38 +32,37 @@ struct MenuTable {
     bool enabledByHandler;  // an item is enabled exactly when it has a handler
 };
 
-// The handlers of the drawing, edit, setup, layer and file commands are filled in where those
-// commands are built; an item without one is listed but does nothing.
+// An item without a handler is listed but does nothing.
 const MenuEntry drawEntries[] = {
-    {" LINE ", nullptr}, {" TRACE ", nullptr}, {" PIN ", nullptr}, {" TEXT ", nullptr},
+    {" LINE ", &drawLines}, {" TRACE ", &drawTraces}, {" PIN ", &placePins}, {" TEXT ", &placeTexts},
 };
 const MenuEntry windowEntries[] = {
     {" CREATE ", &createWindowCommand}, {" DELETE ", &deleteWindowCommand},
     {" POP ", &popWindowCommand},       {" REDRAW ", &redrawCommand},
     {" ZOOM IN ", &zoomInCommand},      {" ZOOM OUT ", &zoomOutCommand},
-    {" CENTER ", &centerCommand},       {" FAST ", nullptr},
+    {" CENTER ", &centerCommand},       {" FAST ", &switchFastDrawing},
 };
 const MenuEntry fileEntries[] = {
-    {" LOAD PCB ", nullptr},       {" SAVE PCB ", nullptr}, {" LOAD COMPONENT ", nullptr},
-    {" SAVE COMPONENT ", nullptr}, {" CLEAR PCB ", nullptr}, {" INFO ", &showInfoBox},
-    {" QUIT ", nullptr},
+    {" LOAD PCB ", &loadPcb},       {" SAVE PCB ", &savePcb}, {" LOAD COMPONENT ", nullptr},
+    {" SAVE COMPONENT ", nullptr}, {" CLEAR PCB ", &clearPcb}, {" INFO ", &showInfoBox},
+    {" QUIT ", &quitEditor},
 };
 const MenuEntry setupEntries[] = {
-    {" PIN ", nullptr}, {" TRACE ", nullptr}, {" GRID ", nullptr}, {" LAYERS ", nullptr},
-    {" DIRECTORIES ", nullptr},
+    {" PIN ", &setupPin}, {" TRACE ", &setupTrace}, {" GRID ", &setupGrid}, {" LAYERS ", &setupLayers},
+    {" DIRECTORIES ", &editDirectories},
 };
 const MenuEntry currentLayerEntries[] = {
-    {" Layer 0 ", nullptr}, {" Layer 1 ", nullptr}, {" Layer 2 ", nullptr}, {" Layer 3 ", nullptr},
-    {" Layer 4 ", nullptr}, {" Layer 5 ", nullptr}, {" Layer 6 ", nullptr}, {" Layer 7 ", nullptr},
+    {" Layer 0 ", &chooseCurrentLayer}, {" Layer 1 ", &chooseCurrentLayer}, {" Layer 2 ", &chooseCurrentLayer}, {" Layer 3 ", &chooseCurrentLayer},
+    {" Layer 4 ", &chooseCurrentLayer}, {" Layer 5 ", &chooseCurrentLayer}, {" Layer 6 ", &chooseCurrentLayer}, {" Layer 7 ", &chooseCurrentLayer},
 };
 const MenuEntry layerOnOffEntries[] = {
-    {" Layer 0 ", nullptr}, {" Layer 1 ", nullptr}, {" Layer 2 ", nullptr}, {" Layer 3 ", nullptr},
-    {" Layer 4 ", nullptr}, {" Layer 5 ", nullptr}, {" Layer 6 ", nullptr}, {" Layer 7 ", nullptr},
+    {" Layer 0 ", &switchLayer}, {" Layer 1 ", &switchLayer}, {" Layer 2 ", &switchLayer}, {" Layer 3 ", &switchLayer},
+    {" Layer 4 ", &switchLayer}, {" Layer 5 ", &switchLayer}, {" Layer 6 ", &switchLayer}, {" Layer 7 ", &switchLayer},
 };
 const MenuEntry editEntries[] = {
-    {" DELETE ", nullptr},       {" MOVE ", nullptr},       {" COPY ", nullptr},
-    {" BLOCK DELETE ", nullptr}, {" BLOCK MOVE ", nullptr}, {" BLOCK COPY ", nullptr},
-    {" BLOCK ROTATE ", nullptr},
+    {" DELETE ", &deleteItem},       {" MOVE ", &moveItem},       {" COPY ", &copyItem},
+    {" BLOCK DELETE ", &blockDelete}, {" BLOCK MOVE ", &blockMove}, {" BLOCK COPY ", &blockCopy},
+    {" BLOCK ROTATE ", &blockRotate},
 };
 
 // In the order of creation, which gives the menus their numbers.

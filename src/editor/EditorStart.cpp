@@ -4,6 +4,7 @@
 #include "board/screen/ViewItemScreen.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
+#include "editor/commands/Commands.h"
 #include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/loop/EventLoop.h"
@@ -35,6 +36,8 @@ void startEditor()
     toolkit::heapReserve = 100000;
     // Both working directories start as the current directory; one too long for them stays empty.
     startWorkingDirectories(currentDirectoryPath().c_str());
+    // Board files: their DOS paths, and the messages and redraw of a load.
+    useEditorFiles();
     toolkit::startToolkit();
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();

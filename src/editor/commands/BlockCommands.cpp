@@ -1,0 +1,169 @@
+// BLOCK DELETE, BLOCK MOVE, BLOCK COPY and BLOCK ROTATE: every item that lies wholly inside a
+// rectangle spanned with the mouse, on a visible layer, is deleted, moved, copied or turned.
+#include "editor/commands/Commands.h"
+
+#include "board/ItemList.h"
+#include "editor/PromptLine.h"
+#include "editor/commands/BusyPointer.h"
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "views/BoardDrawing.h"
+#include "views/Pen.h"
+#include "views/ViewWindow.h"
+
+namespace {
+
+constexpr uint16_t rightButton = 2;
+
+struct Block {
+    BoardPoint a;  // the first corner
+    BoardPoint e;  // the opposite corner; the two may lie in any order
+};
+
+void drawOutline(const Pen& pen, BoardPoint a, BoardPoint e)
+{
+    drawBoardLine(pen, currentView, a.x, a.y, e.x, a.y);
+    drawBoardLine(pen, currentView, e.x, a.y, e.x, e.y);
+    drawBoardLine(pen, currentView, e.x, e.y, a.x, e.y);
+    drawBoardLine(pen, currentView, a.x, e.y, a.x, a.y);
+}
+
+// Spans the rectangle with a rubber band and highlights what it encloses. False when the user
+// right-clicks at the first corner: the command ends.
+bool spanBlock(const Pen& pen, Block& block)
+{
+    for (;;) {
+        showPrompt("Enter first coordinate: ");
+        if (waitForPress(currentView, block.a.x, block.a.y) == rightButton) return false;
+        BoardPoint released;
+        waitForRelease(currentView, released.x, released.y);
+        block.e = block.a;
+        showPrompt("Enter second coordinate: ");
+        toolkit::hideCursor();
+        uint16_t buttons;
+        do {
+            BoardPoint point;
+            buttons = pickPoint(currentView, point.x, point.y);
+            if (point != block.e) {
+                gfx::setwritemode(1);
+                drawOutline(pen, block.a, block.e);
+                drawOutline(pen, block.a, point);
+                gfx::setwritemode(0);
+                block.e = point;
+            }
+        } while (buttons == 0);
+        gfx::setwritemode(1);
+        drawOutline(pen, block.a, block.e);
+        gfx::setwritemode(0);
+        toolkit::showCursor();
+        if (buttons == rightButton) continue;
+        waitForRelease(currentView, released.x, released.y);
+        if (boardList.highlightIn(block.a.x, block.a.y, block.e.x, block.e.y)) return true;
+        showMessage("Nothing found!");
+    }
+}
+
+void endBlockCommand()
+{
+    showPrompt("");
+    BoardPoint ignored;
+    waitForRelease(currentView, ignored.x, ignored.y);
+}
+
+enum class Transfer { move, copy };
+
+void moveOrCopyBlock(Transfer transfer)
+{
+    const Pen pen(15);
+    Block block;
+    if (spanBlock(pen, block)) {
+        const BoardPoint& a = block.a;
+        const BoardPoint& e = block.e;
+        showPrompt(transfer == Transfer::move ? "Move From: " : "Copy From: ");
+        BoardPoint from;
+        if (waitForPress(currentView, from.x, from.y) == rightButton) {
+            boardList.unhighlightIn(a.x, a.y, e.x, e.y);
+        } else {
+            BoardPoint released;
+            waitForRelease(currentView, released.x, released.y);
+            showPrompt(transfer == Transfer::move ? "Move To: " : "Copy To: ");
+            BoardPoint to;
+            const uint16_t buttons = waitForPress(currentView, to.x, to.y);
+            boardList.unhighlightIn(a.x, a.y, e.x, e.y);
+            if (buttons != rightButton) {
+                const int16_t dx = wrap16(to.x - from.x);
+                const int16_t dy = wrap16(to.y - from.y);
+                const BusyPointer busy;
+                if (transfer == Transfer::move) boardList.moveIn(a.x, a.y, e.x, e.y, dx, dy);
+                else boardList.copyIn(a.x, a.y, e.x, e.y, dx, dy);
+            }
+        }
+    }
+    endBlockCommand();
+}
+
+}  // namespace
+
+uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
+{
+    const Pen pen(15);
+    Block block;
+    if (spanBlock(pen, block)) {
+        showPrompt("Do Delete? ");
+        BoardPoint point;
+        if (waitForPress(currentView, point.x, point.y) == rightButton) {
+            boardList.unhighlightIn(block.a.x, block.a.y, block.e.x, block.e.y);
+        } else {
+            waitForRelease(currentView, point.x, point.y);
+            const BusyPointer busy;
+            boardList.deleteIn(block.a.x, block.a.y, block.e.x, block.e.y);
+        }
+    }
+    endBlockCommand();
+    return 0;
+}
+
+uint16_t blockMove(toolkit::Panel*, toolkit::HitArea*)
+{
+    moveOrCopyBlock(Transfer::move);
+    return 0;
+}
+
+uint16_t blockCopy(toolkit::Panel*, toolkit::HitArea*)
+{
+    moveOrCopyBlock(Transfer::copy);
+    return 0;
+}
+
+uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
+{
+    const Pen pen(15);
+    Block block;
+    bool spanned = spanBlock(pen, block);
+    while (spanned) {
+        showPrompt("Rotate About: ");
+        BoardPoint centre;
+        if (waitForPress(currentView, centre.x, centre.y) == rightButton) {
+            boardList.unhighlightIn(block.a.x, block.a.y, block.e.x, block.e.y);
+            break;
+        }
+        waitForRelease(currentView, centre.x, centre.y);
+        const int16_t p = wrap16(-centre.y - centre.x);
+        const int16_t q = wrap16(centre.x - centre.y);
+        {
+            const BusyPointer busy;
+            boardList.rotateIn(block.a.x, block.a.y, block.e.x, block.e.y, p, q);
+        }
+        // The rectangle turns with the block, so that it encloses the turned items.
+        block.a = rotatedQuarter(block.a, p, q);
+        block.e = rotatedQuarter(block.e, p, q);
+        BoardPoint released;
+        waitForRelease(currentView, released.x, released.y);
+        if (!boardList.highlightIn(block.a.x, block.a.y, block.e.x, block.e.y)) {
+            showMessage("Nothing found!");
+            spanned = spanBlock(pen, block);
+        }
+    }
+    endBlockCommand();
+    return 0;
+}

@@ -1,0 +1,69 @@
+// DELETE, MOVE and COPY of one item: the user points at the item, answers the select question of
+// each candidate under the point, newest first, and for MOVE and COPY rests the pointer on the
+// destination before accepting.
+#include "editor/commands/Commands.h"
+
+#include "board/ItemList.h"
+#include "editor/PromptLine.h"
+#include "toolkit/Cursor.h"
+#include "views/ViewWindow.h"
+
+namespace {
+
+constexpr uint16_t rightButton = 2;
+
+enum class Action { remove, move, copy };
+
+void editOneItem(Action action)
+{
+    for (;;) {
+        showPrompt("Select object: ");
+        BoardPoint from;
+        if (waitForPress(currentView, from.x, from.y) == rightButton) break;
+        waitForRelease(currentView, from.x, from.y);
+        BoardItem* item = boardList.pickAt(from.x, from.y);
+        BoardPoint to;
+        if (action != Action::remove) pickPoint(currentView, to.x, to.y);
+        if (!item) {
+            showMessage("Nothing found!");
+            continue;
+        }
+        const int16_t dx = wrap16(to.x - from.x);
+        const int16_t dy = wrap16(to.y - from.y);
+        switch (action) {
+        case Action::remove:
+            item->erase();
+            boardList.remove(item, true);
+            break;
+        case Action::move:
+            item->erase();
+            item->moveBy(dx, dy);
+            item->draw();
+            break;
+        case Action::copy: item->copyBy(dx, dy); break;
+        }
+    }
+    showPrompt("");
+    BoardPoint ignored;
+    waitForRelease(currentView, ignored.x, ignored.y);
+}
+
+}  // namespace
+
+uint16_t deleteItem(toolkit::Panel*, toolkit::HitArea*)
+{
+    editOneItem(Action::remove);
+    return 0;
+}
+
+uint16_t moveItem(toolkit::Panel*, toolkit::HitArea*)
+{
+    editOneItem(Action::move);
+    return 0;
+}
+
+uint16_t copyItem(toolkit::Panel*, toolkit::HitArea*)
+{
+    editOneItem(Action::copy);
+    return 0;
+}

@@ -1,0 +1,205 @@
+// The File menu's LOAD PCB, SAVE PCB, CLEAR PCB and QUIT, the Setup menu's DIRECTORIES, and the
+// save question they share.
+#include "editor/commands/Commands.h"
+
+#include "board/ItemList.h"
+#include "boardfile/BoardLoader.h"
+#include "boardfile/BoardSaver.h"
+#include "boardfile/Parser.h"
+#include "boardfile/WorkingPaths.h"
+#include "editor/PromptLine.h"
+#include "editor/commands/BusyPointer.h"
+#include "editor/commands/SettingDialog.h"
+#include "platform/dos/Drives.h"
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/FatalExit.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Globals.h"
+#include "toolkit/Icons.h"
+#include "toolkit/Text.h"
+#include "toolkit/browser/FileBrowser.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/Drawing.h"
+#include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/panels/HitAreas.h"
+#include "toolkit/panels/Panel.h"
+#include "toolkit/panels/PanelStack.h"
+#include "views/Redraw.h"
+#include "views/ViewFrame.h"
+#include "views/ViewGrid.h"
+#include "views/ViewWindow.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void editorMessage(const char* format, va_list args)
+{
+    char text[256];
+    std::vsnprintf(text, sizeof text, format, args);
+    // A load shows the hourglass while it reads; the message box is answered with the arrow.
+    toolkit::setCursorShape(toolkit::arrowShape);
+    showMessage("%s", text);
+}
+
+// After a load the current view shows the board anew.
+void redrawCurrentView()
+{
+    toolkit::hideCursor();
+    drawViewFrame(*currentView);
+    redrawAll(boardList);
+    drawGrid(*currentView);
+    toolkit::showCursor();
+}
+
+// A board file's DOS path on the host; empty when its directory or drive is not there.
+std::string hostPathOf(const char* path)
+{
+    const dos::ResolvedPath resolved = dos::resolvePath(path);
+    return resolved.error ? std::string() : resolved.hostPath();
+}
+
+// Lets the user choose a board file in the browser; the chosen path goes to `path`. The browser's
+// directory becomes the current directory.
+bool browseBoards(char (&path)[pathSize])
+{
+    char mask[toolkit::browserMaskSize];
+    buildBoardMask(mask);
+    char result[toolkit::browserResultSize];
+    // The browser is framed in white like the other dialogs, whatever the prompt line left.
+    toolkit::panelStyle.frameFillColour = 15;
+    if (toolkit::browseFiles(gfx::getmaxx() / 4, gfx::getmaxy() / 4, mask, result) != 1) return false;
+    // The mask ends in its pattern, so this changes nothing as a rule; its result is not used.
+    dos::changeDirectory(mask);
+    // A path too long for the path buffer is refused whole: a shortened one names another file.
+    if (std::strlen(result) >= pathSize) {
+        showMessage("Unable to open: %s", result);
+        return false;
+    }
+    std::strcpy(path, result);
+    return true;
+}
+
+}  // namespace
+
+void useEditorFiles()
+{
+    boardHostPath = hostPathOf;
+    boardLoadRedraw = redrawCurrentView;
+    parserReports.showMessage = editorMessage;
+}
+
+uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
+{
+    if (browseBoards(loadPath)) {
+        const BusyPointer busy;
+        loadBoard(loadPath);
+    }
+    return 0;
+}
+
+uint16_t savePcb(toolkit::Panel*, toolkit::HitArea*)
+{
+    if (browseBoards(savePath)) saveBoard(savePath);
+    return 0;
+}
+
+uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
+{
+    toolkit::hideCursor();
+    if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
+    toolkit::showCursor();
+    const BusyPointer busy;
+    boardList.deleteIn(0, 0, boardMaxX, boardMaxY);
+    redrawAll(boardList);
+    return 0;
+}
+
+uint16_t quitEditor(toolkit::Panel*, toolkit::HitArea*)
+{
+    if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
+    toolkit::fatalExit("Thanks for using Carvix Intro.");
+}
+
+bool askSave(int x, int y, const char* text)
+{
+    using namespace toolkit;
+    const uint8_t* previousFont = currentFont;
+    currentFont = normalFont();
+    char question[96];
+    std::snprintf(question, sizeof question, "%s?", text);
+    int right = textWidth(question) + 20;
+    int bottom = lineHeight() + 50;
+    Panel* box = openDialog(x, y, right, bottom);
+    dialogText(box, 2, 1, question);
+    drawTextButton(box, right - 60, bottom - 18, textWidth("YES") + 5, "YES", nullptr);
+    drawTextButton(box, right - 27, bottom - 18, textWidth("NO") + 5, "NO", nullptr);
+    currentFont = previousFont;
+    setPointerLimits(box->x1, box->y1, box->x2, box->y2);
+    setPointerPosition(box->x2, box->y2);
+    showCursor();
+    const uint16_t chosen = waitDialog(box);
+    closePanel(box);
+    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    return chosen == 1;
+}
+
+uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
+{
+    using namespace toolkit;
+    char files[directorySize];
+    char components[directorySize];
+    std::memcpy(files, fileDirectory, directorySize);
+    std::memcpy(components, componentDirectory, directorySize);
+
+    hideCursor();
+    pushImage(100, 100, 300, 260);
+    Panel* dialog = panelStack;
+    panelStyle.frameFillColour = 15;
+    drawFrame(100, 100, 300, 260);
+    const int x = dialog->x1, y = dialog->y1;
+    putIcon(x + 130, y + 130, okIcon);
+    addHitArea(dialog, 130, 130, 165, 142, true, nullptr, false);  // id 1
+    putIcon(x + 33, y + 130, cancelIcon);
+    addHitArea(dialog, 33, 130, 68, 142, true, nullptr, false);    // id 2
+    setPointerPosition(190, 210);
+
+    // The titles in the labels' small font, the directories in the current font.
+    gfx::setcolor(0);
+    const uint8_t* font = currentFont;
+    currentFont = smallFont();
+    gfx::settextjustify(gfx::centreText, gfx::topText);
+    drawText(200, 121, "File Directory");
+    drawText(200, 171, "Component Directory");
+    gfx::settextjustify(gfx::leftText, gfx::topText);
+    currentFont = font;
+    drawFrame(x + 15, y + 30, x + 185, y + 50);
+    addHitArea(dialog, 15, 30, 185, 50, true, nullptr, false);     // id 3
+    drawText(x + 25, y + 34, files);
+    drawFrame(x + 15, y + 80, x + 185, y + 100);
+    addHitArea(dialog, 15, 80, 185, 100, true, nullptr, false);    // id 4
+    drawText(x + 25, y + 84, components);
+    showCursor();
+
+    uint16_t id = 0;
+    while (id != 1 && id != 2) {
+        HitArea* area = pollDialog(dialog);
+        if (!area) continue;
+        id = area->id;
+        if (id == 3) editText(dialog, 25, 34, directorySize - 1, files);
+        else if (id == 4) editText(dialog, 25, 84, directorySize - 1, components);
+    }
+
+    hideCursor();
+    popImage();
+    showCursor();
+    if (id == 1) {
+        std::memcpy(fileDirectory, files, directorySize);
+        std::memcpy(componentDirectory, components, directorySize);
+    }
+    return 0;
+}

@@ -1,0 +1,144 @@
+// LAYERS (the palette entries of the eight layer colours), the Current Layer and Layer On/Off
+// menus, and the Window menu's FAST switch.
+#include "editor/commands/Commands.h"
+
+#include "board/Layers.h"
+#include "editor/PromptLine.h"
+#include "editor/commands/SettingDialog.h"
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/Icons.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/Drawing.h"
+#include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/menus/Menu.h"
+#include "toolkit/panels/HitAreas.h"
+#include "toolkit/panels/Panel.h"
+#include "toolkit/panels/PanelStack.h"
+#include "views/BoardDrawing.h"
+
+#include <cstdio>
+
+namespace {
+
+// Menu numbers, in the order the menus are created.
+constexpr int windowMenu = 2;
+constexpr int currentLayerMenu = 5;
+constexpr int layerOnOffMenu = 6;
+
+// Layer n's middle box: framed in the layer's colour, with the layer number and its palette entry.
+void showLayerEntry(int x, int y, int n, int entry, int textColour)
+{
+    const int r = 20 * (n + 1);
+    const int c = layerColour[static_cast<std::size_t>(n)];
+    toolkit::panelStyle.frameFillColour = static_cast<int16_t>(c);
+    toolkit::drawFrame(x + 45, y + r, x + 100, y + r + 20);
+    char text[16];
+    std::snprintf(text, sizeof text, "  %d-%02d ", n, entry);
+    toolkit::drawShadowText(x + 60, y + r + 4, textColour, text);
+}
+
+}  // namespace
+
+uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
+{
+    using namespace toolkit;
+    hideCursor();
+    gfx::Palette working;
+    gfx::getpalette(&working);
+    const gfx::Palette kept = working;
+
+    pushImage(100, 50, 250, 300);
+    Panel* dialog = panelStack;
+    dialog->movable = 0;
+    panelStyle.frameFillColour = 15;
+    drawFrame(100, 50, 250, 300);
+    const int x = dialog->x1, y = dialog->y1;
+
+    putIcon(x + 80, y + 222, okIcon);
+    addHitArea(dialog, 80, 222, 115, 234, true, nullptr, false);  // id 1
+    setPointerPosition(x + 90, y + 110);
+    putIcon(x + 33, y + 222, cancelIcon);
+    addHitArea(dialog, 33, 222, 68, 234, true, nullptr, false);   // id 2
+
+    beginValueText();
+    for (int n = 0; n < layerCount; ++n) {
+        const int r = 20 * (n + 1);
+        panelStyle.frameFillColour = 15;
+        drawFrame(x + 10, y + r, x + 41, y + r + 20);
+        putIcon(x + 13, y + r + 2, decreaseIcon);
+        addHitArea(dialog, 10, r, 39, r + 18, true, nullptr, false);  // id 2n + 3
+        drawFrame(x + 104, y + r, x + 135, y + r + 20);
+        putIcon(x + 107, y + r + 2, increaseIcon);
+        addHitArea(dialog, 104, r, 133, r + 18, true, nullptr, false);  // id 2n + 4
+    }
+    for (int n = 0; n < layerCount; ++n) {
+        const int c = layerColour[static_cast<std::size_t>(n)];
+        showLayerEntry(x, y, n, working.colours[c], c);
+    }
+    showCursor();
+
+    uint16_t id = 0;
+    while (id != 1 && id != 2) {
+        HitArea* area = pollDialog(dialog);
+        if (!area) continue;
+        id = area->id;
+        if (id < 3) continue;
+        hideCursor();
+        const int n = (id - 3) / 2;
+        const int c = layerColour[static_cast<std::size_t>(n)];
+        const int entry = working.colours[c] + (id % 2 == 1 ? -1 : 1);
+        if (entry >= 0 && entry <= 63) {
+            working.colours[c] = static_cast<signed char>(entry);
+            gfx::setpalette(c, entry);
+            showLayerEntry(x, y, n, entry, 0);
+        }
+        showCursor();
+    }
+
+    hideCursor();
+    endValueText();
+    panelStyle.frameFillColour = 15;
+    if (id == 2) gfx::setallpalette(&kept);
+    popImage();
+    showCursor();
+    return 0;
+}
+
+uint16_t chooseCurrentLayer(toolkit::Panel*, toolkit::HitArea* item)
+{
+    const int m = item->id;
+    for (int i = 1; i <= layerCount; ++i) toolkit::setMenuItemCheck(currentLayerMenu, i, false);
+    toolkit::setMenuItemCheck(currentLayerMenu, m, true);
+    currentLayer = static_cast<int16_t>(m - 1);
+    // The current layer is always visible.
+    toolkit::setMenuItemCheck(layerOnOffMenu, m, true);
+    visibleLayers = static_cast<uint16_t>(visibleLayers | (1u << (m - 1)));
+    toolkit::setCursorColour(colourOfLayer(currentLayer));
+    return 0;
+}
+
+uint16_t switchLayer(toolkit::Panel*, toolkit::HitArea* item)
+{
+    const int m = item->id;
+    const uint16_t bit = static_cast<uint16_t>(1u << (m - 1));
+    if (visibleLayers & bit) {
+        if (m - 1 == currentLayer) {
+            showMessage("Cannot turn off current layer.");
+            return 0;
+        }
+        toolkit::setMenuItemCheck(layerOnOffMenu, m, false);
+        visibleLayers = static_cast<uint16_t>(visibleLayers & ~bit);
+    } else {
+        toolkit::setMenuItemCheck(layerOnOffMenu, m, true);
+        visibleLayers = static_cast<uint16_t>(visibleLayers | bit);
+    }
+    return 0;
+}
+
+uint16_t switchFastDrawing(toolkit::Panel*, toolkit::HitArea* item)
+{
+    fastDrawing = fastDrawing ? 0 : 1;
+    toolkit::setMenuItemCheck(windowMenu, item->id, fastDrawing != 0);
+    return 0;
+}

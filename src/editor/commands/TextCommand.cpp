@@ -1,0 +1,146 @@
+// TEXT: texts placed one per click, each after a dialog that sets its size, its angle and its
+// characters. Settings confirmed with OK hold for the next text; Cancel forgets them and ends the
+// command.
+#include "editor/commands/Commands.h"
+
+#include "board/ItemList.h"
+#include "board/TextItem.h"
+#include "editor/PromptLine.h"
+#include "views/ViewWindow.h"
+#include "editor/commands/SettingDialog.h"
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "toolkit/Fonts.h"
+#include "toolkit/Icons.h"
+#include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/Drawing.h"
+#include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/panels/HitAreas.h"
+#include "toolkit/panels/Panel.h"
+#include "toolkit/panels/PanelStack.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr uint16_t rightButton = 2;
+constexpr int textBufferSize = 80;
+
+// The size steps by 10 in 16-bit unsigned arithmetic and stays between 10 and 1000.
+int16_t steppedSize(int16_t size, int step)
+{
+    uint16_t n = static_cast<uint16_t>(static_cast<uint16_t>(size) + step);
+    if (n < 10) n = 10;
+    else if (n > 1000) n = 1000;
+    return static_cast<int16_t>(n);
+}
+
+void showSize(toolkit::Panel* dialog, int16_t size)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", size);
+    toolkit::drawShadowText(dialog->x1 + 72, dialog->y1 + 23, 4, text);
+}
+
+void showAngle(toolkit::Panel* dialog, int16_t angle)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", angle * 90);
+    toolkit::drawShadowText(dialog->x1 + 75, dialog->y1 + 64, 4, text);
+}
+
+// The text dialog over (100, 100) to (250, 300). Returns true for OK; `size`, `angle` and `text`
+// hold what the user set.
+bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
+{
+    using namespace toolkit;
+    hideCursor();
+    pushImage(100, 100, 250, 300);
+    Panel* dialog = panelStack;
+    panelStyle.frameFillColour = 15;
+    drawFrame(100, 100, 250, 300);
+    const int x = dialog->x1, y = dialog->y1;
+
+    putIcon(x + 80, y + 170, okIcon);
+    addHitArea(dialog, 80, 170, 115, 182, true, nullptr, false);  // id 1
+    setPointerPosition(x + 90, y + 110);
+    putIcon(x + 33, y + 170, cancelIcon);
+    addHitArea(dialog, 33, 170, 68, 182, true, nullptr, false);   // id 2
+
+    beginValueText();
+    gfx::setcolor(0);
+    // Size row: down (id 3), the value, up (id 4).
+    drawFrame(x + 15, y + 20, x + 46, y + 40);
+    putIcon(x + 18, y + 22, decreaseIcon);
+    addHitArea(dialog, 15, 20, 44, 38, true, nullptr, false);
+    drawFrame(x + 50, y + 20, x + 95, y + 40);
+    drawCentredLabel(x + 72, y + 12, "Text Size");
+    showSize(dialog, size);
+    drawFrame(x + 99, y + 20, x + 130, y + 40);
+    putIcon(x + 104, y + 22, increaseIcon);
+    addHitArea(dialog, 99, 20, 128, 38, true, nullptr, false);
+    // Angle row: the whole box is one button (id 5) that turns the angle on.
+    drawFrame(x + 15, y + 60, x + 130, y + 80);
+    addHitArea(dialog, 15, 60, 128, 78, true, nullptr, false);
+    showAngle(dialog, angle);
+    drawCentredLabel(x + 72, y + 52, "Text Angle");
+    // Text row (id 6).
+    drawFrame(x + 15, y + 120, x + 130, y + 140);
+    addHitArea(dialog, 15, 120, 128, 140, true, nullptr, false);
+    drawCentredLabel(x + 72, y + 112, "Text");
+    editText(dialog, 25, 124, 20, text);
+    showCursor();
+
+    uint16_t id = 0;
+    while (id != 1 && id != 2) {
+        HitArea* area = pollDialog(dialog);
+        if (!area) continue;
+        id = area->id;
+        hideCursor();
+        switch (id) {
+        case 3:
+        case 4:
+            clearValue(x + 58, y + 23, x + 86, y + 37);
+            size = steppedSize(size, id == 3 ? -10 : 10);
+            showSize(dialog, size);
+            break;
+        case 5:
+            angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
+            clearValue(x + 16, y + 61, x + 114, y + 76);
+            showAngle(dialog, angle);
+            break;
+        case 6: editText(dialog, 25, 124, 21, text); break;
+        default: break;
+        }
+        showCursor();
+    }
+
+    endValueText();
+    hideCursor();
+    popImage();
+    showCursor();
+    return id == 1;
+}
+
+}  // namespace
+
+uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
+{
+    int16_t size = currentTextSize;
+    int16_t angle = currentTextAngle;
+    char text[textBufferSize];
+    BoardPoint at;
+    for (;;) {
+        text[0] = '\0';
+        showPrompt("Enter text coordinate: ");
+        if (waitForPress(currentView, at.x, at.y) == rightButton) break;
+        if (!runTextDialog(size, angle, text)) break;
+        currentTextSize = size;
+        currentTextAngle = angle;
+        boardList.add(std::make_unique<TextItem>(at.x, at.y, text, size))->draw();
+    }
+    waitForRelease(currentView, at.x, at.y);
+    showPrompt("");
+    return 0;
+}

@@ -1,0 +1,185 @@
+// LOAD PCB, SAVE PCB, CLEAR PCB and QUIT driven through the File menu: boards go to and come from
+// the files of drive C:, loads add to the board, saves replace whole files, and a board drawn in
+// the editor plots with Plotwell.
+#include "EditorSession.h"
+
+#include "../../plot/RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+
+namespace editortest {
+namespace {
+
+using FileCommands = EditorSession;
+
+const char* const twoItems =
+    "pin { \r\n LEVEL 3\r\nposition 5000 5000 60 60 30\r\n}\r\n"
+    "vector { \r\n LEVEL 2\r\nposition 4500 4500 5500 4500\r\n}\r\nQUIT\r\n";
+
+TEST_F(FileCommands, LoadingTwiceDoublesTheBoard)
+{
+    writeFile("TWO.PCB", twoItems);
+    Script script;
+    script.start().load("two.pcb").load("TWO.PCB").shot(path("loaded.png")).save("FOUR.PCB");
+    run(script);
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("FOUR.PCB", board)) << fileText("FOUR.PCB");
+    EXPECT_EQ(describeItems(board),
+              "L3 c9 pin 5000 5000 60 60 30\n"
+              "L2 c6 vector 4500 4500 5500 4500\n"
+              "L3 c9 pin 5000 5000 60 60 30\n"
+              "L2 c6 vector 4500 4500 5500 4500\n");
+    // The view was redrawn with both items in their layers' colours.
+    const auto shot = shotOf("loaded.png");
+    EXPECT_GT(countColour(shot, 52, 32, 433, 280, 9), 4);
+    EXPECT_GT(countColour(shot, 52, 32, 433, 280, 6), 80);
+}
+
+TEST_F(FileCommands, SavingTwiceReplacesTheFileAndLeavesNothingBeside)
+{
+    Script script;
+    script.start().choose(Menu::draw, drawItem::pin).at(5000, 5000).cancel().save("BOARD.PCB");
+    script.choose(Menu::draw, drawItem::pin).at(4500, 4500).cancel().save("BOARD.PCB");
+    run(script);
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("BOARD.PCB", board));
+    EXPECT_EQ(describeItems(board),
+              "L3 c9 pin 5000 5000 60 60 30\n"
+              "L3 c9 pin 4500 4500 60 60 30\n");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(drive)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BOARD.PCB", "script.txt"}));
+}
+
+}  // namespace
+}  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// CLEAR PCB answered NO deletes every visible item inside the board area without saving; items
+// reaching outside it and items on hidden layers stay.
+TEST_F(FileCommands, ClearAnsweredNoKeepsOnlyWhatLiesOutsideOrHidden)
+{
+    writeFile("MIXED.PCB", std::string(twoItems).substr(0, std::string(twoItems).size() - 6) +
+                               "vector { \r\n LEVEL 3\r\nposition 10000 100 11500 100\r\n}\r\n"
+                               "pin { \r\n LEVEL 4\r\nposition 100 100 60 60 30\r\n}\r\nQUIT\r\n");
+    Script script;
+    script.start().load("MIXED.PCB").choose(Menu::layerOnOff, 4);
+    script.choose(Menu::file, fileItem::clearPcb).shot(path("question.png")).answerSave(false);
+    script.save("AFTER.PCB");
+    run(script);
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("AFTER.PCB", board));
+    EXPECT_EQ(describeItems(board),
+              "L3 c9 vector 10000 100 11500 100\n"
+              "L4 c10 pin 100 100 60 60 30\n");
+    // Nothing but the chosen file was written.
+    EXPECT_FALSE(std::filesystem::exists(path("MIXED.$$$")));
+}
+
+// QUIT answered YES and then cancelled in the browser still ends the program, with its farewell.
+TEST_F(FileCommands, QuitEndsEvenWhenTheSaveIsCancelled)
+{
+    Script script;
+    script.start().choose(Menu::file, fileItem::quit).answerSave(true).cancelBrowser();
+    script.wait(50).shot(path("after.png"));
+    const Result result = run(script);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.output.find("Thanks for using Carvix Intro."), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("BYE..."), std::string::npos) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(path("after.png")));
+}
+
+// A board drawn in the editor and saved plots with Plotwell: the PostScript page it writes holds
+// the trace and the pin.
+TEST_F(FileCommands, BoardDrawnAndSavedPlotsWithPlotwell)
+{
+    Script script;
+    script.start().choose(Menu::draw, drawItem::trace).at(4500, 4500).at(5500, 4500).cancel().cancel();
+    script.choose(Menu::draw, drawItem::pin).at(5000, 5000).cancel().save("PLOT.PCB");
+    run(script);
+    ASSERT_TRUE(std::filesystem::exists(path("PLOT.PCB")));
+
+    std::filesystem::copy_file(CARVIX_BINARY_DIR "/src/plot/gdhead.ps", path("gdhead.ps"));
+    const ProgramRun plot = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-OPS", "-Pfile", "PLOT.PCB"}, drive);
+    EXPECT_EQ(plot.status, 0) << plot.out << plot.err;
+    ASSERT_TRUE(std::filesystem::exists(path("plotfile"))) << plot.out;
+
+    // Ghostscript renders the page; the trace of 1000 units (an inch) and the pin leave ink.
+    const std::string command = "cd '" + drive + "' && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r72 "
+                                "-sPAPERSIZE=letter -dFIXEDMEDIA -sOutputFile=page.pbm plotfile";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string pbm = fileText("page.pbm");
+    std::smatch header;
+    ASSERT_TRUE(std::regex_search(pbm, header, std::regex(R"(^P4\s+(?:#[^\n]*\n\s*)*(\d+)\s+(\d+)\s)")));
+    int ink = 0;
+    for (size_t i = size_t(header.length(0)); i < pbm.size(); ++i) ink += std::popcount(static_cast<unsigned char>(pbm[i]));
+    EXPECT_GT(ink, 72);  // at least the inch of trace at 72 dots per inch
+}
+
+}  // namespace
+}  // namespace editortest
+
+namespace editortest {
+namespace {
+
+// A board file with a token too long for the scanner: its message and "Error loading" are shown,
+// what was read before stays, and the editor goes on (a pin drawn afterwards is saved with it).
+TEST_F(FileCommands, ScannerFaultIsShownAndTheEditorGoesOn)
+{
+    writeFile("LONG.PCB", "pin { \r\n LEVEL 3\r\nposition 5000 5000 60 60 30\r\n}\r\nvector { LEVEL " +
+                              std::string(600, '7') + "\r\n}\r\nQUIT\r\n");
+    Script script;
+    script.start().load("LONG.PCB").shot(path("fault.png")).confirmMessage("flex input buffer overflowed");
+    script.shot(path("error.png")).confirmMessage("Error loading C:\\LONG.PCB");
+    script.choose(Menu::draw, drawItem::pin).at(4500, 4500).cancel().save("KEPT.PCB");
+    const Result result = run(script);
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find("BYE..."), std::string::npos) << result.output;
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("KEPT.PCB", board));
+    // The vector whose block broke off was made before the fault and stays too (its layer is
+    // whatever the parser made of the broken value).
+    const std::string items = describeItems(board);
+    EXPECT_TRUE(items.starts_with("L3 c9 pin 5000 5000 60 60 30\n")) << items;
+    EXPECT_NE(items.find(" vector 0 0 0 0\n"), std::string::npos) << items;
+    EXPECT_TRUE(items.ends_with("L3 c9 pin 4500 4500 60 60 30\n")) << items;
+    EXPECT_EQ(std::count(items.begin(), items.end(), '\n'), 3) << items;
+    EXPECT_GT(countColour(shotOf("fault.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(countColour(shotOf("error.png"), 170, 241, 300, 290, 4), 500);
+}
+
+// DIRECTORIES sets the directory LOAD PCB browses: a board only in C:\BOARDS is found by its name.
+TEST_F(FileCommands, DirectoriesSetWhereBoardsAreBrowsed)
+{
+    std::filesystem::create_directory(path("boards"));
+    writeFile("boards/ONLY.PCB", twoItems);
+    Script script;
+    script.start().choose(Menu::setup, setupItem::directories);
+    // The file directory's field, the text typed after "C:\", then OK.
+    script.click({100 + 100, 100 + 40}).type("boards").key("ENTER").shot(path("dirs.png"));
+    script.click({100 + 147, 100 + 136});
+    script.load("ONLY.PCB").save("COPY.PCB");
+    run(script);
+
+    ItemList board;
+    ASSERT_TRUE(readBoardFile("boards/COPY.PCB", board)) << "saved beside the loaded board";
+    EXPECT_EQ(describeItems(board),
+              "L3 c9 pin 5000 5000 60 60 30\n"
+              "L2 c6 vector 4500 4500 5500 4500\n");
+}
+
+}  // namespace
+}  // namespace editortest
