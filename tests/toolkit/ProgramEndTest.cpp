@@ -117,11 +117,16 @@ TEST(ProgramEnd, AWindowWithoutADisplayIsRefused)
         {"CARVIX_VIDEO=window", "DISPLAY=:97", "SDL_VIDEODRIVER=offscreen"},
         {"CARVIX_VIDEO=window", "DISPLAY=:97", "-WAYLAND_DISPLAY", "CARVIX_SCRIPT=" + script},
     };
-    for (const auto& environment : environments) {
+    for (auto environment : environments) {
+        std::string settings;
+        for (const std::string& setting : environment) settings += setting + " ";
+        // The display libraries SDL tries keep allocations to the end of the process; the
+        // sanitizer build would report them and change the exit status.
+        environment.push_back("ASAN_OPTIONS=detect_leaks=0");
         ::test::ChildProgram child(program, {"pointer"}, environment);
-        ASSERT_TRUE(child.finish(20)) << environment[1] << ": runs unseen";
-        EXPECT_EQ(child.status(), 99) << environment[0] << " " << environment[1] << " " << environment[3];
-        EXPECT_EQ(child.out(), "Sorry, this program will not run on this monitor.\n") << environment[1];
+        ASSERT_TRUE(child.finish(20)) << settings << ": runs unseen";
+        EXPECT_EQ(child.status(), 99) << settings << child.err();
+        EXPECT_EQ(child.out(), "Sorry, this program will not run on this monitor.\n") << settings;
     }
     std::remove(script.c_str());
 }
