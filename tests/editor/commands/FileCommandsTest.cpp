@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <string>
+#include <vector>
 
 namespace editortest {
 namespace {
@@ -126,6 +128,72 @@ TEST_F(FileCommands, BoardDrawnAndSavedPlotsWithPlotwell)
     int ink = 0;
     for (size_t i = size_t(header.length(0)); i < pbm.size(); ++i) ink += std::popcount(static_cast<unsigned char>(pbm[i]));
     EXPECT_GT(ink, 72);  // at least the inch of trace at 72 dots per inch
+}
+
+// Dots of a raw PBM picture (1 = ink), read for the checks below.
+struct Dots {
+    int width = 0, height = 0;
+    std::vector<bool> ink;
+    int count() const { return int(std::count(ink.begin(), ink.end(), true)); }
+};
+
+Dots readPbm(const std::string& pbm)
+{
+    Dots dots;
+    std::smatch header;
+    if (!std::regex_search(pbm, header, std::regex(R"(^P4\s+(?:#[^\n]*\n\s*)*(\d+)\s+(\d+)\s)"))) return dots;
+    dots.width = std::stoi(header[1]);
+    dots.height = std::stoi(header[2]);
+    const size_t rowBytes = size_t(dots.width + 7) / 8, start = size_t(header.length(0));
+    if (pbm.size() < start + rowBytes * size_t(dots.height)) return Dots{};
+    for (int y = 0; y < dots.height; ++y)
+        for (int x = 0; x < dots.width; ++x)
+            dots.ink.push_back((static_cast<unsigned char>(pbm[start + size_t(y) * rowBytes + size_t(x / 8)]) >> (7 - x % 8)) & 1);
+    return dots;
+}
+
+// The same board drawn in the editor becomes Gerber, drill and PDF files that independent readers
+// take: gerbv draws the copper and the hole (turned into pages that pdftoppm rasterises), and
+// pdftoppm renders Plotwell's own PDF page.
+TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
+{
+    Script script;
+    script.start().choose(Menu::draw, drawItem::trace).at(4500, 4500).at(5500, 4500).cancel().cancel();
+    script.choose(Menu::draw, drawItem::pin).at(5000, 5000).cancel().save("PLOT.PCB");
+    run(script);
+    ASSERT_TRUE(std::filesystem::exists(path("PLOT.PCB")));
+
+    const ProgramRun gerber = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-Ogerber", "PLOT.PCB"}, drive);
+    ASSERT_EQ(gerber.status, 0) << gerber.out << gerber.err;
+    EXPECT_NE(gerber.out.find("PLOT-L3.gbr"), std::string::npos) << gerber.out;
+    ASSERT_TRUE(std::filesystem::exists(path("PLOT-L3.gbr")));
+    ASSERT_TRUE(std::filesystem::exists(path("PLOT.drl")));
+
+    // gerbv lays each file out on a page of the printed page's size, then pdftoppm gives its dots.
+    auto gerbvDots = [&](const std::string& file, const std::string& out) {
+        const std::string command = "cd '" + drive + "' && gerbv -x pdf -O 0x0 -W 10.5x8 -b '#FFFFFF' -f '#000000FF' "
+                                    "-o " + out + ".pdf " + file + " 2>/dev/null && pdftoppm -r 100 -mono -aa no "
+                                    "-aaVector no -singlefile " + out + ".pdf " + out;
+        EXPECT_EQ(std::system(command.c_str()), 0) << command;
+        return readPbm(fileText(out + ".pbm"));
+    };
+    const Dots copper = gerbvDots("PLOT-L3.gbr", "copper");
+    const Dots drill = gerbvDots("PLOT.drl", "drill");
+    ASSERT_GT(copper.width, 0);
+    ASSERT_EQ(copper.ink.size(), drill.ink.size());
+    EXPECT_GT(copper.count(), 90);  // the inch of trace at 100 dots per inch, and the pad
+    EXPECT_GT(drill.count(), 0);    // the pin's hole
+    for (size_t i = 0; i < drill.ink.size(); ++i)
+        if (drill.ink[i]) {
+            EXPECT_TRUE(copper.ink[i]) << "a hole off its pad at dot " << i;
+        }
+
+    const ProgramRun pdf = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-Opdf", "-Pfile", "PLOT.PCB"}, drive);
+    ASSERT_EQ(pdf.status, 0) << pdf.out << pdf.err;
+    ASSERT_EQ(fileText("plotfile").rfind("%PDF", 0), 0u);
+    const std::string render = "cd '" + drive + "' && pdftoppm -r 100 -mono -aa no -aaVector no -singlefile plotfile page";
+    ASSERT_EQ(std::system(render.c_str()), 0);
+    EXPECT_GT(readPbm(fileText("page.pbm")).count(), 90);
 }
 
 }  // namespace
