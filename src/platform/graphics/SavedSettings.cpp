@@ -17,42 +17,33 @@ struct SavedSettings::Values {
     int justifyH, justifyV, cpX, cpY;
 };
 
+// The drawing settings a saved copy holds, copied in either direction.
+template <class To, class From>
+void copySettings(To& to, const From& from)
+{
+    to.viewport = from.viewport;
+    to.colour = from.colour;
+    to.writeMode = from.writeMode;
+    to.lineStyle = from.lineStyle;
+    to.linePattern = from.linePattern;
+    to.thickness = from.thickness;
+    to.fillStyle = from.fillStyle;
+    to.fillColour = from.fillColour;
+    std::copy(std::begin(from.userFill), std::end(from.userFill), to.userFill);
+    to.justifyH = from.justifyH;
+    to.justifyV = from.justifyV;
+    to.cpX = from.cpX;
+    to.cpY = from.cpY;
+}
+
 SavedSettings::SavedSettings() : values_(std::make_unique<Values>())
 {
-    const detail::GraphState& s = detail::state();
-    Values& v = *values_;
-    v.viewport = s.viewport;
-    v.colour = s.colour;
-    v.writeMode = s.writeMode;
-    v.lineStyle = s.lineStyle;
-    v.linePattern = s.linePattern;
-    v.thickness = s.thickness;
-    v.fillStyle = s.fillStyle;
-    v.fillColour = s.fillColour;
-    std::copy(std::begin(s.userFill), std::end(s.userFill), v.userFill);
-    v.justifyH = s.justifyH;
-    v.justifyV = s.justifyV;
-    v.cpX = s.cpX;
-    v.cpY = s.cpY;
+    copySettings(*values_, detail::state());
 }
 
 SavedSettings::~SavedSettings()
 {
-    detail::GraphState& s = detail::state();
-    const Values& v = *values_;
-    s.viewport = v.viewport;
-    s.colour = v.colour;
-    s.writeMode = v.writeMode;
-    s.lineStyle = v.lineStyle;
-    s.linePattern = v.linePattern;
-    s.thickness = v.thickness;
-    s.fillStyle = v.fillStyle;
-    s.fillColour = v.fillColour;
-    std::copy(std::begin(v.userFill), std::end(v.userFill), s.userFill);
-    s.justifyH = v.justifyH;
-    s.justifyV = v.justifyV;
-    s.cpX = v.cpX;
-    s.cpY = v.cpY;
+    copySettings(detail::state(), *values_);
 }
 
 } // namespace gfx
