@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Makes every picture of the user's guide (docs/guide.md) from the programs themselves:
+# plays the input scripts of docs/guide/ headless in the editor, plots the board they draw with
+# Plotwell (PostScript through Ghostscript) and turns it into a fabrication set that gerbv renders
+# layer by layer. Writes the PNG files into OUTDIR (default docs/img).
+#
+#   scripts/guide.sh [OUTDIR]
+#
+# Uses the programs in build/ (or $BUILD_DIR); run scripts/setup.sh first. With a browser build in
+# build-web/ (scripts/web.sh) and Chromium installed it also shows the page; without them that
+# picture is left as it is.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "$top/${BUILD_DIR:-build}" && pwd)
+out=${1:-$top/docs/img}
+mkdir -p "$out"
+out=$(cd "$out" && pwd)
+carvix=$build/src/editor/carvix
+plotwell=$build/src/plot/plotwell
+for program in "$carvix" "$plotwell"; do
+  [ -x "$program" ] || { echo "guide.sh: $program is not built (run scripts/setup.sh)" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/carvix-guide.XXXXXX)
+trap 'rm -rf "$work"' EXIT
+
+# Plays one script of docs/guide/ on a drive of its own and keeps its screenshots. A line
+# "# adapter: NAME" in the script picks the display hardware.
+play() {
+  local script=$top/docs/guide/$1.txt drive=$work/$1
+  mkdir -p "$drive"
+  # Every script after the drawing one finds the board it saved on its drive.
+  [ -f "$work/board/AMP.PCB" ] && cp "$work/board/AMP.PCB" "$drive/"
+  local adapter
+  adapter=$(sed -n 's/^# adapter: *//p' "$script")
+  (cd "$drive" && CARVIX_VIDEO=headless CARVIX_SCRIPT="$script" CARVIX_DRIVES="C=$drive" \
+     CARVIX_ADAPTER="${adapter:-vga}" timeout 120 "$carvix" >/dev/null 2>&1) || true
+  local shots=0
+  for shot in "$drive"/*.png; do
+    [ -e "$shot" ] || continue
+    cp "$shot" "$out/"; shots=$((shots + 1))
+  done
+  [ "$shots" -gt 0 ] || { echo "guide.sh: $1.txt took no screenshot" >&2; exit 1; }
+}
+
+play board
+for script in "$top"/docs/guide/*.txt; do
+  name=$(basename "$script" .txt)
+  [ "$name" = board ] || play "$name"
+done
+
+# The board the drawing script saved, on paper: the PostScript page rendered by Ghostscript.
+board=$work/board/AMP.PCB
+[ -f "$board" ] || { echo "guide.sh: the drawing script saved no AMP.PCB" >&2; exit 1; }
+plot=$work/plot
+mkdir -p "$plot"
+cp "$board" "$plot/amp.pcb"
+# At scale 2 from (3900, 4000), so that the drawn part of the board fills the page.
+(cd "$plot" && "$plotwell" -Ops -Pfile -L01237 -X3900 -Y4000 -S2 amp.pcb >/dev/null)
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r60 -dGraphicsAlphaBits=4 -dTextAlphaBits=4 \
+   -sPAPERSIZE=letter -dFIXEDMEDIA \
+   -sOutputFile="$out/plot-ps.png" "$plot/plotfile"
+
+# The same board as a fabrication set, each file as gerbv draws it, over the board's extent.
+fab=$work/fab
+mkdir -p "$fab"
+cp "$board" "$fab/amp.pcb"
+(cd "$fab" && "$plotwell" -Ogerber -F3:top,2:bottom,0:silktop,7:outline amp.pcb >/dev/null)
+render() {  # render NAME FILE COLOUR
+  [ -f "$fab/$2" ] || { echo "guide.sh: Plotwell wrote no $2" >&2; exit 1; }
+  gerbv -x png -B 0 -D 100 -W 4x3 -O 1.75x1.75 -b '#FFFFFF' -f "$3" -o "$out/fab-$1.png" "$fab/$2" \
+    >/dev/null 2>&1
+}
+render top amp.gtl '#B87333'
+render bottom amp.gbl '#2F6FB8'
+render legend amp.gto '#000000'
+render outline amp.gko '#000000'
+render mask amp.gts '#2E8B57'
+render drill amp.drl '#000000'
+
+# The page in a browser, when the browser build and Chromium are there.
+if [ -f "$top/build-web/carvix.html" ] && command -v chromium >/dev/null && [ -x "$top/scripts/web-shot.sh" ]; then
+  "$top/scripts/web-shot.sh" "$out/web.png" || echo "guide.sh: no picture of the browser page" >&2
+fi
+echo "guide.sh: pictures in $out"
