@@ -40,7 +40,9 @@ public:
     void select(int code)
     {
         if (code == m_aperture) return;
-        m_out += "D" + std::to_string(code) + "*\n";
+        m_out += 'D';
+        m_out += std::to_string(code);
+        m_out += "*\n";
         m_aperture = code;
     }
     void mode(const char* code)
@@ -61,7 +63,11 @@ public:
     void fullCircle(long long i, long long j)
     {
         mode("G03");
-        m_out += "I" + std::to_string(i) + "J" + std::to_string(j) + "D01*\n";
+        m_out += 'I';
+        m_out += std::to_string(i);
+        m_out += 'J';
+        m_out += std::to_string(j);
+        m_out += "D01*\n";
     }
     bool at(long long x, long long y) const { return m_x == x && m_y == y; }
 
@@ -70,8 +76,14 @@ private:
     void operation(long long x, long long y, const char* code)
     {
         const bool sameX = m_x == x, sameY = m_y == y;
-        if (!sameX || sameY) m_out += "X" + std::to_string(x);
-        if (!sameY) m_out += "Y" + std::to_string(y);
+        if (!sameX || sameY) {
+            m_out += 'X';
+            m_out += std::to_string(x);
+        }
+        if (!sameY) {
+            m_out += 'Y';
+            m_out += std::to_string(y);
+        }
         m_out += code;
         m_out += "*\n";
         m_x = x, m_y = y;
