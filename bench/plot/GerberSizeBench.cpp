@@ -126,6 +126,8 @@ int main(int argc, char** argv)
     std::printf("%s\n%-40s %12s %8s\n", board.c_str(), "Gerber layer files", "bytes", "ratio");
     std::printf("%-40s %12zu %8.2f\n", "the same figures, tightest modal", modal, 1.0);
     std::printf("%-40s %12ju %8.2f\n", "plotwell", ours, double(ours) / double(modal));
+    std::printf("summary|Gerber size of the plot board against the same figures written modally|<= 1.1x|%.2fx\n",
+                double(ours) / double(modal));
     if (argc > 2) {
         const uintmax_t older = plotGerber(argv[2], board, work / "older");
         std::printf("%-40s %12ju %8.2f\n", argv[2], older, double(older) / double(modal));
