@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them side by side:
 #   board loading: the hand-written scanner against a flex-generated one, same parser;
-#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing;
+#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing, and
+#   the size of its Gerber files against the same figures written as tightly as modal Gerber allows;
 #   views: the redraw of a view over 100 000 and 1 000 000 items, at the start view and at the
 #   deepest zoom;
 #   editor: LOAD PCB of 100 000 items with its redraw beside Plotwell reading the same file, and
@@ -20,6 +21,7 @@ run() { "$@" | tee -a "$log"; }
 
 run build-bench/bench/boardfile/boardfile_bench "$@"
 run build-bench/bench/plot/plot_bench
+run build-bench/bench/plot/gerber_size_bench
 run build-bench/bench/views/views_bench 100000
 run build-bench/bench/views/views_bench 1000000
 run build-bench/bench/editor/command_bench
