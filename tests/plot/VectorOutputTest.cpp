@@ -639,6 +639,24 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
     EXPECT_EQ(slurp(m_dir / "job.txt"), listed);
 }
 
+// Inner copper layers take their numbers in the order given, the bottom the last; the drill
+// files span all of them; a layer with a role but no figure still has its file.
+TEST_F(VectorOutput, InnerLayersAreNumberedInTheOrderGiven)
+{
+    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
+    const ProgramRun r = plot({"-Ogerber", "-F1:top,4:inner,3:inner,2:bottom,7:outline", "board.pcb"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::pair<const char*, const char*> functions[] = {
+        {"board.gtl", "Copper,L1,Top"}, {"board.g2l", "Copper,L2,Inr"}, {"board.g3l", "Copper,L3,Inr"},
+        {"board.gbl", "Copper,L4,Bot"}, {"board.gko", "Profile,NP"},
+    };
+    for (const auto& [name, function] : functions) EXPECT_EQ(readGerber(slurp(m_dir / name)).fileFunction, function) << name;
+    EXPECT_EQ(readGerber(slurp(m_dir / "board.g2l")).draws + readGerber(slurp(m_dir / "board.g2l")).flashes.size(), 0u);
+    EXPECT_NE(slurp(m_dir / "board.drl").find("; #@! TF.FileFunction,Plated,1,4,PTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board-npth.drl").find("; #@! TF.FileFunction,NonPlated,1,4,NPTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board.gbrjob").find("\"LayerNumber\": 4"), std::string::npos);
+}
+
 // Roles without an outline still make a set, and say so; a board whose name holds Gerber's own
 // characters cannot break its files.
 TEST_F(VectorOutput, SetWithoutOutlineAndWithAnOddName)
