@@ -488,6 +488,7 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     fs::create_directory(m_dir / "boards");
     std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary) << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nQUIT\n";
     std::ofstream(m_dir / "amp-L3.gbr") << "an older layer 3";
+    std::ofstream(m_dir / "amp.drl") << "an older drill file with holes";
     ProgramRun r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     ASSERT_EQ(r.status, 0) << r.out;
     // An empty chosen layer and a board without holes write no file, and say so.
@@ -499,7 +500,8 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     EXPECT_NE(layer3.find("X0Y0D02*\nX1000000D01*\n"), std::string::npos) << layer3;  // Y did not change
     EXPECT_EQ(layer3.substr(layer3.size() - 5), "M02*\n");
     EXPECT_FALSE(fs::exists(m_dir / "amp-L1.gbr"));
-    EXPECT_FALSE(fs::exists(m_dir / "amp.drl"));
+    EXPECT_EQ(slurp(m_dir / "amp.drl"), "an older drill file with holes");  // not replaced by an empty one
+    fs::remove(m_dir / "amp.drl");
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().find(".gbr."), std::string::npos) << entry.path();  // nothing half-written
 
