@@ -57,7 +57,7 @@ mkdir -p "$plot"
 cp "$board" "$plot/amp.pcb"
 # At scale 2 from (3900, 4000), so that the drawn part of the board fills the page.
 (cd "$plot" && "$plotwell" -Ops -Pfile -L01237 -X3900 -Y4000 -S2 amp.pcb >/dev/null)
-gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r60 -dGraphicsAlphaBits=4 -dTextAlphaBits=4 \
+gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pnggray -r300 -dDownScaleFactor=5 \
    -sPAPERSIZE=letter -dFIXEDMEDIA \
    -sOutputFile="$out/plot-ps.png" "$plot/plotfile"
 
@@ -68,7 +68,7 @@ cp "$board" "$fab/amp.pcb"
 (cd "$fab" && "$plotwell" -Ogerber -F3:top,2:bottom,0:silktop,7:outline amp.pcb >/dev/null)
 render() {  # render NAME FILE COLOUR
   [ -f "$fab/$2" ] || { echo "guide.sh: Plotwell wrote no $2" >&2; exit 1; }
-  gerbv -x png -B 0 -D 100 -W 4x3 -O 1.75x1.75 -b '#FFFFFF' -f "$3" -o "$out/fab-$1.png" "$fab/$2" \
+  gerbv -x png -B 0 -D 100 -W 3.8x3.0 -O 4.1x4.2 -b '#FFFFFF' -f "$3" -o "$out/fab-$1.png" "$fab/$2" \
     >/dev/null 2>&1
 }
 render top amp.gtl '#B87333'
