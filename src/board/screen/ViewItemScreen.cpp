@@ -13,6 +13,7 @@
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Waits.h"
+#include "toolkit/loop/EventLoop.h"
 #include "views/BoardDrawing.h"
 #include "views/Redraw.h"
 #include "views/ViewColours.h"
@@ -211,6 +212,10 @@ void ViewItemScreen::retypeText(BoardItem& item)
         if (c == '\r') break;
         if (keys == 80) break;
         if (c == '\b') continue;
+        if (c == '"') {  // a board file has no way to hold it in a text
+            toolkit::refusalBeep();
+            continue;
+        }
         typed += c;
         const char echo[2] = {c, '\0'};
         gfx::setcolor(15);
