@@ -4,6 +4,7 @@
 #include "board/screen/ViewItemScreen.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
+#include "editor/commands/CommandGuard.h"
 #include "editor/commands/Commands.h"
 #include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
@@ -50,6 +51,7 @@ void startEditor()
     drawViewFrame(*currentView);
     drawGrid(*currentView);
     toolkit::setCursorColour(colourOfLayer(currentLayer));
+    keepMemoryReserve();
     showInfoBox();
 }
 
