@@ -9,7 +9,6 @@
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "board/screen/ViewItemScreen.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/Host.h"
 #include "platform/pc/Machine.h"
@@ -70,7 +69,7 @@ void generate(int items)
 // Only walks the layer passes, drawing nothing.
 struct Walk final : LayerPassVisitor {
     long visited = 0;
-    void visit(BoardItem&, int) override { ++visited; }
+    void visit(const BoardItem&, int) override { ++visited; }
 };
 
 template <class Body>
@@ -95,7 +94,6 @@ int main(int argc, char** argv)
     pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
     pc::machine().setHost(std::make_unique<QuietHost>());
     toolkit::startGraphics();
-    installViewItemScreen();
     generate(items);
 
     currentView = createView();

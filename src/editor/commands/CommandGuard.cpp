@@ -1,15 +1,12 @@
 #include "editor/commands/CommandGuard.h"
 
-#include "board/ItemList.h"
-#include "editor/PromptLine.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Input.h"
 #include "toolkit/PointerShapes.h"
 #include "toolkit/panels/PanelStack.h"
+#include "views/PromptLine.h"
 #include "views/Redraw.h"
-#include "views/ViewFrame.h"
-#include "views/ViewGrid.h"
 #include "views/ViewWindow.h"
 
 #include <cstddef>
@@ -47,9 +44,7 @@ void commandOutOfMemory(int panelsBefore)
     setCursorShape(arrowShape);
     if (currentView) {
         hideCursor();
-        drawViewFrame(*currentView);
-        redrawAll(boardList);
-        drawGrid(*currentView);
+        redrawView(*currentView);
     }
     showCursor();
     showMessage("Out of memory.");
