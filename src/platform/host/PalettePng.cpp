@@ -90,61 +90,84 @@ void runMatch(BitWriter& w, unsigned length)
     w.code(0, 5);  // distance code 0: distance 1
 }
 
-// The zlib stream of `data` in one fixed-code block.
-std::vector<uint8_t> zlibStream(const std::vector<uint8_t>& data)
-{
-    std::vector<uint8_t> out{0x78, 0x01};
-    BitWriter w(out);
-    w.bits(1, 1);  // the last block
-    w.bits(1, 2);  // fixed codes
-    std::size_t i = 0;
-    while (i < data.size()) {
-        std::size_t run = 0;
-        if (i > 0)
-            while (i + run < data.size() && run < 258 && data[i + run] == data[i - 1]) ++run;
-        if (run >= 3) {
-            runMatch(w, unsigned(run));
-            i += run;
-        } else {
-            fixedSymbol(w, data[i]);
-            ++i;
-        }
+// Writes chunks to a file, remembering whether every write succeeded.
+class ChunkWriter {
+public:
+    explicit ChunkWriter(std::FILE* file) : file_(file) {}
+    void raw(const uint8_t* data, std::size_t size)
+    {
+        if (ok_ && size && std::fwrite(data, 1, size, file_) != size) ok_ = false;
     }
-    fixedSymbol(w, 256);
-    w.flush();
-    uint32_t a = 1, b = 0;
-    for (uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
+    void chunk(const char* type, const std::vector<uint8_t>& data)
+    {
+        std::vector<uint8_t> framed;
+        putChunk(framed, type, data);
+        raw(framed.data(), framed.size());
     }
-    putBig32(out, (b << 16) | a);
-    return out;
-}
+    bool ok() const { return ok_; }
+
+private:
+    std::FILE* file_;
+    bool ok_ = true;
+};
 
 } // namespace
 
-std::vector<uint8_t> palettePng(int width, int height, const std::vector<uint8_t>& indices,
-                                const std::vector<pc::Rgb>& colours)
+bool writePalettePng(std::FILE* file, int width, int height, const PngRowSource& rowOf,
+                     const std::vector<pc::Rgb>& colours)
 {
-    std::vector<uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ChunkWriter out(file);
+    static constexpr uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    out.raw(signature, sizeof signature);
     std::vector<uint8_t> header;
     putBig32(header, uint32_t(width));
     putBig32(header, uint32_t(height));
     header.insert(header.end(), {8, 3, 0, 0, 0});  // 8 bits, palette, deflate, no filter choice, no interlace
-    putChunk(out, "IHDR", header);
+    out.chunk("IHDR", header);
     std::vector<uint8_t> palette;
     for (const pc::Rgb& c : colours) palette.insert(palette.end(), {c.r, c.g, c.b});
-    putChunk(out, "PLTE", palette);
-    std::vector<uint8_t> rows;
-    rows.reserve(std::size_t(height) * (std::size_t(width) + 1));
+    out.chunk("PLTE", palette);
+
+    // One zlib stream in one fixed-code block, cut into an IDAT chunk per row.
+    std::vector<uint8_t> pending{0x78, 0x01};
+    BitWriter w(pending);
+    w.bits(1, 1);  // the last block
+    w.bits(1, 2);  // fixed codes
+    std::vector<uint8_t> row(std::size_t(width) + 1);
+    uint32_t a = 1, b = 0;
+    bool anyBefore = false;
+    uint8_t before = 0;
     for (int y = 0; y < height; ++y) {
-        rows.push_back(0);  // filter: none
-        const auto row = indices.begin() + std::ptrdiff_t(y) * width;
-        rows.insert(rows.end(), row, row + width);
+        row[0] = 0;  // filter: none
+        rowOf(y, row.data() + 1);
+        for (uint8_t byte : row) {
+            a = (a + byte) % 65521;
+            b = (b + a) % 65521;
+        }
+        std::size_t i = 0;
+        while (i < row.size()) {
+            std::size_t run = 0;
+            if (anyBefore)
+                while (i + run < row.size() && run < 258 && row[i + run] == before) ++run;
+            if (run >= 3) {
+                runMatch(w, unsigned(run));
+                i += run;
+            } else {
+                fixedSymbol(w, row[i]);
+                before = row[i];
+                anyBefore = true;
+                ++i;
+            }
+        }
+        out.chunk("IDAT", pending);
+        pending.clear();
     }
-    putChunk(out, "IDAT", zlibStream(rows));
-    putChunk(out, "IEND", {});
-    return out;
+    fixedSymbol(w, 256);
+    w.flush();
+    putBig32(pending, (b << 16) | a);
+    out.chunk("IDAT", pending);
+    out.chunk("IEND", {});
+    return out.ok();
 }
 
 } // namespace host

@@ -1,16 +1,23 @@
 #pragma once
 // A PNG with an 8-bit palette, written without an image library so that every host (the browser's
 // too) writes the same bytes for the same screen. The pixel data is compressed with deflate's fixed
-// codes and matches of the previous byte only, which suits screens of long runs of one colour.
+// codes and matches of the previous byte only, which suits screens of long runs of one colour. It
+// is written a row at a time (one IDAT chunk per row) and holds no more than a row in memory, so
+// that a screenshot can still be taken when the program has run out of memory.
 #include "platform/pc/Palette.h"
 
 #include <cstdint>
+#include <cstdio>
+#include <functional>
 #include <vector>
 
 namespace host {
 
-// The whole PNG file: `indices` holds width x height palette indices, row by row.
-std::vector<uint8_t> palettePng(int width, int height, const std::vector<uint8_t>& indices,
-                                const std::vector<pc::Rgb>& colours);
+// Fills `row` (width palette indices) with row `y`.
+using PngRowSource = std::function<void(int y, uint8_t* row)>;
+
+// Writes the whole PNG file to `file`; false when a write fails.
+bool writePalettePng(std::FILE* file, int width, int height, const PngRowSource& rowOf,
+                     const std::vector<pc::Rgb>& colours);
 
 } // namespace host

@@ -35,9 +35,12 @@ bool writeScreenshot(const std::string& path, const pc::VideoMemory& memory,
         error = path + ": " + std::strerror(errno);
         return false;
     }
-    const std::vector<uint8_t> png =
-        palettePng(memory.width(), memory.height(), memory.indices(), displayColours(memory, palette));
-    if (std::fwrite(png.data(), 1, png.size(), file.get()) != png.size() || std::fflush(file.get()) != 0) {
+    const int width = memory.width();
+    const auto rowOf = [&memory, width](int y, uint8_t* row) {
+        for (int x = 0; x < width; ++x) row[x] = uint8_t(memory.pixel(x, y));
+    };
+    if (!writePalettePng(file.get(), width, memory.height(), rowOf, displayColours(memory, palette))
+        || std::fflush(file.get()) != 0) {
         error = path + ": " + std::strerror(errno);
         return false;
     }
