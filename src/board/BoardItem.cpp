@@ -5,6 +5,8 @@
 #include "board/Layers.h"
 #include "board/TextStream.h"
 
+#include <utility>
+
 BoardItem::BoardItem()
     : layer(currentLayer)
     , colour(colourOfLayer(currentLayer))
@@ -73,6 +75,12 @@ void BoardItem::placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t d
     BoardItem* added = boardList.add(std::move(copy));
     added->moveBy(dx, dy);
     added->draw();
+}
+
+void BoardItem::swapState(BoardItem& other)
+{
+    std::swap(layer, other.layer);
+    std::swap(colour, other.colour);
 }
 
 void BoardItem::markGrid() {}
