@@ -42,6 +42,7 @@ void startEditor()
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();
     buildEditorMenus();
+    useBoardHistory();
     // The board list exists from before the first line of the program and is empty here.
     installViewItemScreen();
     readout = createReadout();

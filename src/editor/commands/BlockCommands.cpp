@@ -2,6 +2,7 @@
 // rectangle spanned with the mouse, on a visible layer, is deleted, moved, copied or turned.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "editor/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
@@ -74,6 +75,7 @@ enum class Transfer { move, copy };
 
 void moveOrCopyBlock(Transfer transfer)
 {
+    const BoardStep step(boardHistory, transfer == Transfer::move ? "BLOCK MOVE" : "BLOCK COPY");
     const Pen pen(15);
     Block block;
     if (spanBlock(pen, block)) {
@@ -106,6 +108,7 @@ void moveOrCopyBlock(Transfer transfer)
 
 uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
 {
+    const BoardStep step(boardHistory, "BLOCK DELETE");
     const Pen pen(15);
     Block block;
     if (spanBlock(pen, block)) {
@@ -137,6 +140,7 @@ uint16_t blockCopy(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
 {
+    const BoardStep step(boardHistory, "BLOCK ROTATE");
     const Pen pen(15);
     Block block;
     bool spanned = spanBlock(pen, block);

@@ -3,6 +3,7 @@
 // destination before accepting.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "editor/PromptLine.h"
 #include "toolkit/Cursor.h"
@@ -16,6 +17,8 @@ enum class Action { remove, move, copy };
 
 void editOneItem(Action action)
 {
+    static constexpr const char* names[] = {"DELETE", "MOVE", "COPY"};
+    const BoardStep step(boardHistory, names[int(action)]);
     for (;;) {
         showPrompt("Select object: ");
         BoardPoint from;
@@ -37,7 +40,7 @@ void editOneItem(Action action)
             break;
         case Action::move:
             item->erase();
-            item->moveBy(dx, dy);
+            boardList.moveItem(*item, dx, dy);
             item->draw();
             break;
         case Action::copy: item->copyBy(dx, dy); break;

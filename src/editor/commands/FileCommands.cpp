@@ -2,6 +2,7 @@
 // save question they share.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "boardfile/BoardLoader.h"
 #include "boardfile/BoardSaver.h"
@@ -97,6 +98,7 @@ uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
 {
     if (browseBoards(loadPath)) {
         const BusyPointer busy;
+        const BoardStep step(boardHistory, "LOAD PCB");
         loadBoard(loadPath);
     }
     return 0;
@@ -114,6 +116,7 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
     if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
     toolkit::showCursor();
     const BusyPointer busy;
+    const BoardStep step(boardHistory, "CLEAR PCB");
     boardList.deleteIn(0, 0, boardMaxX, boardMaxY);
     redrawAll(boardList);
     return 0;
