@@ -1,7 +1,6 @@
 #include "editor/EditorStart.h"
 
 #include "board/Layers.h"
-#include "board/screen/ViewItemScreen.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
 #include "editor/commands/Commands.h"
@@ -43,8 +42,6 @@ void startEditor()
     reportStateAtExit();
     buildEditorMenus();
     useBoardHistory();
-    // The board list exists from before the first line of the program and is empty here.
-    installViewItemScreen();
     readout = createReadout();
     currentView = nullptr;
     currentView = createView();

@@ -488,6 +488,7 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     fs::create_directory(m_dir / "boards");
     std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary) << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nQUIT\n";
     std::ofstream(m_dir / "amp-L3.gbr") << "an older layer 3";
+    std::ofstream(m_dir / "amp.drl") << "an older drill file with holes";
     ProgramRun r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     ASSERT_EQ(r.status, 0) << r.out;
     // An empty chosen layer and a board without holes write no file, and say so.
@@ -499,7 +500,8 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     EXPECT_NE(layer3.find("X0Y0D02*\nX1000000D01*\n"), std::string::npos) << layer3;  // Y did not change
     EXPECT_EQ(layer3.substr(layer3.size() - 5), "M02*\n");
     EXPECT_FALSE(fs::exists(m_dir / "amp-L1.gbr"));
-    EXPECT_FALSE(fs::exists(m_dir / "amp.drl"));
+    EXPECT_EQ(slurp(m_dir / "amp.drl"), "an older drill file with holes");  // not replaced by an empty one
+    fs::remove(m_dir / "amp.drl");
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().find(".gbr."), std::string::npos) << entry.path();  // nothing half-written
 
@@ -637,6 +639,24 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
     for (const std::string& name : names)
         if (name != "board.gbrjob") listed += name + " " + declared.at(name).first + " " + declared.at(name).second + "\n";
     EXPECT_EQ(slurp(m_dir / "job.txt"), listed);
+}
+
+// Inner copper layers take their numbers in the order given, the bottom the last; the drill
+// files span all of them; a layer with a role but no figure still has its file.
+TEST_F(VectorOutput, InnerLayersAreNumberedInTheOrderGiven)
+{
+    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
+    const ProgramRun r = plot({"-Ogerber", "-F1:top,4:inner,3:inner,2:bottom,7:outline", "board.pcb"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::pair<const char*, const char*> functions[] = {
+        {"board.gtl", "Copper,L1,Top"}, {"board.g2l", "Copper,L2,Inr"}, {"board.g3l", "Copper,L3,Inr"},
+        {"board.gbl", "Copper,L4,Bot"}, {"board.gko", "Profile,NP"},
+    };
+    for (const auto& [name, function] : functions) EXPECT_EQ(readGerber(slurp(m_dir / name)).fileFunction, function) << name;
+    EXPECT_EQ(readGerber(slurp(m_dir / "board.g2l")).draws + readGerber(slurp(m_dir / "board.g2l")).flashes.size(), 0u);
+    EXPECT_NE(slurp(m_dir / "board.drl").find("; #@! TF.FileFunction,Plated,1,4,PTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board-npth.drl").find("; #@! TF.FileFunction,NonPlated,1,4,NPTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board.gbrjob").find("\"LayerNumber\": 4"), std::string::npos);
 }
 
 // Roles without an outline still make a set, and say so; a board whose name holds Gerber's own

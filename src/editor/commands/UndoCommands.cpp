@@ -6,7 +6,7 @@
 
 #include "board/BoardHistory.h"
 #include "board/ItemList.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "platform/pc/ScanCodes.h"
 #include "toolkit/KeyCode.h"
 #include "toolkit/panels/KeyBindings.h"
