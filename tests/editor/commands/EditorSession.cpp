@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -231,11 +232,29 @@ host::test::PaletteImage EditorSession::shotOf(const std::string& name) const
     return image;
 }
 
+FileWatch::FileWatch(std::filesystem::path watched)
+    : m_thread([this, watched] {
+          while (!m_done) {
+              std::error_code error;
+              if (std::filesystem::is_regular_file(std::filesystem::symlink_status(watched, error))) m_seen = true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+      })
+{
+}
+
+void FileWatch::stop()
+{
+    m_done = true;
+    if (m_thread.joinable()) m_thread.join();
+}
+
 std::string describeItems(const ItemList& list) { return describe(list); }
 
 int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour)
 {
     int count = 0;
+    if (image.pixels.empty()) return 0;  // a shot that was not taken (its failure is reported)
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) count += image.pixels[size_t(y) * size_t(image.width) + size_t(x)] == colour;
     return count;
