@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them side by side:
 #   board loading: the hand-written scanner against a flex-generated one, same parser;
-#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing;
+#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing, on a
+#     plain and a dense board of 100 000 items, and the PDF page against the LaserJet page; it
+#     prints "ratio Ghostscript / plotwell, plain board: R (CPU), W (wall)" (and dense), and
+#     "ratio PDF / LaserJet, plain board: R (CPU), W (wall)";
 #   views: the redraw of a view over 100 000 items, at the start view and at the deepest zoom;
 #   editor: LOAD PCB of 100 000 items with its redraw beside Plotwell reading the same file, and
 #   BLOCK MOVE of 10 000 items, each under an input script in the headless editor.

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -89,13 +90,25 @@ bool boundaryRows(int32_t a, int32_t b, std::vector<int>& lo, std::vector<int>& 
 
 } // namespace
 
-void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b)
+void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b, bool centre)
 {
     // Drawn over, the segments make the same dots whatever their order: on a page they go into
-    // its rows together, row by row.
+    // its rows together, row by row, the centre line (offset 0) with them.
     thread_local std::vector<int> lo, hi;
-    if (boundaryRows(a, b, lo, hi) &&
-        gfx::sweptline(sx1, sy1, sx2, sy2, lo.data(), hi.data(), static_cast<int>(lo.size())))
-        return;
+    if (boundaryRows(a, b, lo, hi)) {
+        // The centre line joins the offsets when row 0 holds no offset or starts at 1.
+        bool centreJoined = false;
+        if (centre && lo.empty()) lo.push_back(0), hi.push_back(0), centreJoined = true;
+        if (centre && !centreJoined && (lo[0] > hi[0] || lo[0] <= 1)) {
+            hi[0] = std::max(hi[0], 0);
+            lo[0] = 0;
+            centreJoined = true;
+        }
+        if (gfx::sweptline(sx1, sy1, sx2, sy2, lo.data(), hi.data(), static_cast<int>(lo.size()))) {
+            if (centre && !centreJoined) gfx::line(sx1, sy1, sx2, sy2);
+            return;
+        }
+    }
     walkEllipse(a, b, [&](int32_t x, int32_t y) { drawFour(sx1, sy1, sx2, sy2, x, y); });
+    if (centre) gfx::line(sx1, sy1, sx2, sy2);
 }
