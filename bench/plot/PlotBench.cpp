@@ -150,8 +150,10 @@ Timing compareWithGhostscript(const fs::path& dir, const char* name, int items, 
     std::printf("%s board, %d items, best of %d runs\n", name, items, runs);
     printTiming("plotwell LaserJet 300 dpi (load, plot, PCL to file)", ours);
     printTiming("Ghostscript vector PostScript at 300 dpi", ghostscript);
-    std::printf("ratio Ghostscript / plotwell, %s board: %.2f (CPU), %.2f (wall)\n\n", name,
+    std::printf("ratio Ghostscript / plotwell, %s board: %.2f (CPU), %.2f (wall)\n", name,
                 ghostscript.cpu / ours.cpu, ghostscript.wall / ours.wall);
+    std::printf("summary|Plotwell LaserJet 300 dpi against Ghostscript, %s board, %d items (processor time)|>= 10x|%.2fx\n\n",
+                name, items, ghostscript.cpu / ours.cpu);
     return ours;
 }
 
@@ -190,5 +192,7 @@ int main(int argc, char** argv)
     row("Gerber and drill files", gerber, gerberBytes);
     row("PDF page", pdf, pdfBytes);
     std::printf("ratio PDF / LaserJet, plain board: %.2f (CPU), %.2f (wall)\n", pdf.cpu / ours.cpu, pdf.wall / ours.wall);
+    std::printf("summary|PDF page against the LaserJet page, plain board, %d items (processor time)|<= 2x|%.2fx\n", items,
+                pdf.cpu / ours.cpu);
     return 0;
 }

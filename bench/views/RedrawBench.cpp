@@ -123,6 +123,14 @@ int main(int argc, char** argv)
     const double deepFast = bestOf(runs, [&] { redrawView(view); });
     std::printf("  deepest zoom, fast drawing:             %8.2f ms  (%.2f x the start view)\n", deepFast,
                 deepFast / start);
+    // The goals: the start view of 100 000 items kept at about 12 ms; on 1 000 000 items the
+    // start view within 100 ms and the deepest zoom within 5 ms.
+    if (items >= 1000000) {
+        std::printf("summary|Redraw of %d items, start view|<= 100 ms|%.1f ms\n", items, start);
+        std::printf("summary|Redraw of %d items, deepest zoom|<= 5 ms|%.2f ms\n", items, deep);
+    } else {
+        std::printf("summary|Redraw of %d items, start view|kept (12 ms)|%.1f ms\n", items, start);
+    }
     std::fflush(stdout);
     std::_Exit(0);
 }
