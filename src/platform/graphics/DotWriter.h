@@ -57,8 +57,14 @@ public:
         if (op_ == Op::none) return;
         uint8_t* b = rows_.bits + size_t(y1) * rows_.stride + size_t(x >> 3);
         const uint8_t bit = uint8_t(0x80u >> (x & 7));
-        for (int y = y1; y <= y2; ++y, b += rows_.stride) apply(*b, bit);
+        for (int y = y1; y <= y2; ++y, b += rows_.stride) {
+            if (y + 6 <= y2) __builtin_prefetch(b + 6 * rows_.stride, 1);
+            apply(*b, bit);
+        }
     }
+
+    // Asks for the memory of dot x of row y ahead of drawing there.
+    void prefetch(int x, int y) const { __builtin_prefetch(rowStart(y) + (x >> 3), 1); }
 
     // The dots of `dots` (bit 63 leftmost) in word w of row y; w counts 64 dots from the left.
     void word(int y, int w, uint64_t dots) const { word(rowStart(y), w, dots); }

@@ -281,8 +281,13 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     // offsets of their distance. Neighbouring rows give overlapping runs, which are joined before
     // they are written; a dot set or cleared twice is the same dot.
     const DotWriter dots(rows_, colour, WriteMode::copy);
+    constexpr int64_t ahead = 6;  // rows whose memory is asked for before they are drawn
     for (int64_t y = top; y <= bottom; ++y) {
         const int64_t from = std::max(first, y - reach), to = std::min(last, y + reach);
+        if (const int64_t next = y + ahead; next <= bottom && next - reach <= last && next + reach >= first) {
+            const int64_t x = std::clamp<int64_t>(lineRows[size_t(std::clamp(next, first, last) - first)].lo, clip_.x1, clip_.x2);
+            dots.prefetch(int(x), int(next));
+        }
         auto write = [&](int64_t a, int64_t b) {
             a = std::max<int64_t>(a, clip_.x1);
             b = std::min<int64_t>(b, clip_.x2);
