@@ -2,7 +2,7 @@
 # Idle cost of the window: a program (by default the editor; the toolkit demo works alike) shown
 # in an SDL window on a virtual X server and left alone, with the host pointer resting over it.
 # Reports the processor time it takes per second of wall time (its share of one core), measured
-# over SECONDS after it has settled, side by side with the same program whose pump never sleeps
+# over SECONDS after it has settled (three seconds after the pointer came to rest), side by side with the same program whose pump never sleeps
 # (headless, under an input script that only waits), which takes a whole core.
 #   bench/platform/idle_cost.sh [path/to/program] [SECONDS]
 set -euo pipefail
@@ -28,7 +28,7 @@ window=$(xvfb-run -a bash -c "$measure"'
   pid=$!
   sleep 3
   xdotool mousemove 320 240 >/dev/null 2>&1 || true
-  sleep 1
+  sleep 3
   measure "$pid" "$1"
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 ' "$demo" "$seconds")

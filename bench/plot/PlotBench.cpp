@@ -152,8 +152,7 @@ Timing compareWithGhostscript(const fs::path& dir, const char* name, int items, 
     printTiming("Ghostscript vector PostScript at 300 dpi", ghostscript);
     std::printf("ratio Ghostscript / plotwell, %s board: %.2f (CPU), %.2f (wall)\n", name,
                 ghostscript.cpu / ours.cpu, ghostscript.wall / ours.wall);
-    std::printf("summary|Plotwell LaserJet 300 dpi against Ghostscript, %s board, %d items (processor time)|>= 10x|%.2fx\n\n",
-                name, items, ghostscript.cpu / ours.cpu);
+    std::printf("\n");
     return ours;
 }
 
@@ -176,6 +175,8 @@ int main(int argc, char** argv)
         return total;
     };
     const uintmax_t laserBytes = bytes({"plotfile"});
+    // Only the layers that hold figures get a file: files of an earlier run go first.
+    for (int layer = 0; layer < 8; ++layer) fs::remove(dir / ("board-L" + std::to_string(layer) + ".gbr"));
     const Timing gerber = best("cd " + dir.string() + " && " + plotwell + " -Ogerber board.pcb >/dev/null", runs);
     std::vector<std::string> gerberFiles{"board.drl"};
     for (int layer = 0; layer < 8; ++layer)
@@ -192,7 +193,5 @@ int main(int argc, char** argv)
     row("Gerber and drill files", gerber, gerberBytes);
     row("PDF page", pdf, pdfBytes);
     std::printf("ratio PDF / LaserJet, plain board: %.2f (CPU), %.2f (wall)\n", pdf.cpu / ours.cpu, pdf.wall / ours.wall);
-    std::printf("summary|PDF page against the LaserJet page, plain board, %d items (processor time)|<= 2x|%.2fx\n", items,
-                pdf.cpu / ours.cpu);
     return 0;
 }

@@ -6,10 +6,11 @@
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
 #include "views/BoardDrawing.h"
+#include "views/ItemRenderer.h"
 #include "views/Pen.h"
 #include "views/ViewWindow.h"
 
@@ -65,7 +66,8 @@ void drawChains()
             }
             toolkit::hideCursor();
             // A segment of no length makes nothing; the band lies exactly under the new item.
-            if (point != start) boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y))->draw();
+            if (point != start)
+                currentRenderer().draw(*boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y)));
             toolkit::showCursor();
             // The next segment starts where this one ended, not where the button went up.
             BoardPoint released;
@@ -100,7 +102,7 @@ uint16_t placePins(toolkit::Panel*, toolkit::HitArea*)
         if (waitForPress(currentView, centre.x, centre.y) == rightButton) break;
         BoardItem* pin = boardList.add(std::make_unique<PinItem>(centre.x, centre.y, defaultPin));
         toolkit::hideCursor();
-        pin->draw();
+        currentRenderer().draw(*pin);
         toolkit::showCursor();
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
