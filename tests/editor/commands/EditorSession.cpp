@@ -190,8 +190,39 @@ void EditorSession::TearDown()
     else std::fprintf(stderr, "kept the drive of the failed test: %s\n", drive.c_str());
 }
 
+namespace {
+
+// With CARVIX_SCRIPT_COLLECT set to a directory, each run leaves there what it played, so that
+// the same run can be played again elsewhere (the browser build's test): a folder per run named
+// after the test, with the script (its paths on the drive made relative to it), the environment,
+// the arguments and the drive's files as they were before the run.
+void collectRun(const std::string& drive, const std::string& script, const std::string& environment,
+                const std::string& arguments)
+{
+    const char* collect = std::getenv("CARVIX_SCRIPT_COLLECT");
+    if (!collect || !*collect) return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(collect) / name;
+    for (int n = 2; fs::exists(folder); ++n) folder = fs::path(collect) / (name + "." + std::to_string(n));
+    fs::create_directories(folder / "fixtures");
+    std::string relative = script;
+    const std::string prefix = drive + "/";
+    for (std::size_t at; (at = relative.find(prefix)) != std::string::npos;) relative.erase(at, prefix.size());
+    std::ofstream(folder / "script.txt") << relative;
+    std::ofstream(folder / "env.txt") << environment;
+    std::ofstream(folder / "args.txt") << arguments;
+    fs::copy(drive, folder / "fixtures", fs::copy_options::recursive);
+}
+
+}  // namespace
+
 Result EditorSession::run(const Script& script, const std::string& environment, const std::string& arguments)
 {
+    collectRun(drive, script.text(), environment, arguments);
     const std::string scriptPath = path("script.txt");
     std::ofstream(scriptPath) << script.text();
     const std::string command = "cd " + drive + " && CARVIX_VIDEO=headless CARVIX_SCRIPT=" + scriptPath +
