@@ -42,6 +42,7 @@ void startEditor()
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();
     buildEditorMenus();
+    useBoardHistory();
     readout = createReadout();
     currentView = nullptr;
     currentView = createView();

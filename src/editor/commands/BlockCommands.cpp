@@ -2,6 +2,7 @@
 // rectangle spanned with the mouse, on a visible layer, is deleted, moved, copied or turned.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "views/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
@@ -75,6 +76,7 @@ enum class Transfer { move, copy };
 
 void moveOrCopyBlock(Transfer transfer)
 {
+    const BoardStep step(boardHistory, transfer == Transfer::move ? "BLOCK MOVE" : "BLOCK COPY");
     const Pen pen(15);
     Block block;
     if (spanBlock(pen, block)) {
@@ -108,6 +110,7 @@ void moveOrCopyBlock(Transfer transfer)
 
 uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
 {
+    const BoardStep step(boardHistory, "BLOCK DELETE");
     const Pen pen(15);
     Block block;
     if (spanBlock(pen, block)) {
@@ -140,6 +143,7 @@ uint16_t blockCopy(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
 {
+    const BoardStep step(boardHistory, "BLOCK ROTATE");
     const Pen pen(15);
     Block block;
     bool spanned = spanBlock(pen, block);

@@ -2,6 +2,7 @@
 // one per click, all on the current layer, added to the board and drawn in the current view.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
@@ -32,12 +33,14 @@ void drawBand(BoardPoint from, BoardPoint to)
 // The chain of LINE and TRACE: every accepted click adds one segment from the previous corner; a
 // right click ends the chain and a right click at the first corner ends the command.
 template <class Segment>
-void drawChains()
+void drawChains(const char* name)
 {
     for (;;) {
         showPrompt("Enter first coordinate: ");
         BoardPoint start;
         if (waitForPress(currentView, start.x, start.y) == rightButton) break;
+        // Each chain is one step of the undo history.
+        const BoardStep step(boardHistory, name);
         BoardPoint end = start;
         for (;;) {
             showPrompt("Enter second coordinate: ");
@@ -84,18 +87,19 @@ void drawChains()
 
 uint16_t drawLines(toolkit::Panel*, toolkit::HitArea*)
 {
-    drawChains<VectorItem>();
+    drawChains<VectorItem>("LINE");
     return 0;
 }
 
 uint16_t drawTraces(toolkit::Panel*, toolkit::HitArea*)
 {
-    drawChains<TraceItem>();
+    drawChains<TraceItem>("TRACE");
     return 0;
 }
 
 uint16_t placePins(toolkit::Panel*, toolkit::HitArea*)
 {
+    const BoardStep step(boardHistory, "PIN");
     for (;;) {
         showPrompt("Enter center coordinate: ");
         BoardPoint centre;

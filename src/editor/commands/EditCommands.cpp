@@ -3,6 +3,7 @@
 // destination before accepting.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "views/PromptLine.h"
 #include "toolkit/Cursor.h"
@@ -18,6 +19,8 @@ enum class Action { remove, move, copy };
 
 void editOneItem(Action action)
 {
+    static constexpr const char* names[] = {"DELETE", "MOVE", "COPY"};
+    const BoardStep step(boardHistory, names[int(action)]);
     for (;;) {
         showPrompt("Select object: ");
         BoardPoint from;
@@ -40,7 +43,7 @@ void editOneItem(Action action)
             break;
         case Action::move:
             renderer.erase(*item);
-            item->moveBy(dx, dy);
+            boardList.moveItem(*item, dx, dy);
             renderer.draw(*item);
             break;
         case Action::copy:

@@ -2,6 +2,7 @@
 // save question they share.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "boardfile/BoardLoader.h"
 #include "boardfile/BoardSaver.h"
@@ -102,6 +103,7 @@ uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
 {
     if (browseBoards(loadPath)) {
         const BusyPointer busy;
+        const BoardStep step(boardHistory, "LOAD PCB");
         loadBoard(loadPath);
     }
     return 0;
@@ -124,7 +126,10 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
     const BusyPointer busy;
     const ItemRenderer renderer = currentRenderer();
     RendererWatcher screen(renderer);
-    boardList.deleteIn(0, 0, boardMaxX, boardMaxY, &screen);
+    {
+        const BoardStep step(boardHistory, "CLEAR PCB");
+        boardList.deleteIn(0, 0, boardMaxX, boardMaxY, &screen);
+    }
     renderer.drawAll(boardList);
     return 0;
 }

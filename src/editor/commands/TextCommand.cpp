@@ -3,6 +3,7 @@
 // command.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/TextItem.h"
 #include "views/ItemRenderer.h"
@@ -134,6 +135,7 @@ uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
     int16_t angle = currentTextAngle;
     char text[textBufferSize];
     BoardPoint at;
+    const BoardStep step(boardHistory, "TEXT");
     for (;;) {
         text[0] = '\0';
         showPrompt("Enter text coordinate: ");
