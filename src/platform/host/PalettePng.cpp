@@ -1,5 +1,7 @@
 #include "platform/host/PalettePng.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstddef>
 
@@ -76,18 +78,26 @@ void fixedSymbol(BitWriter& w, unsigned symbol)
     else w.code(0xC0 + (symbol - 280), 8);
 }
 
-// A match of `length` (3..258) at distance 1.
-void runMatch(BitWriter& w, unsigned length)
+// A match of `length` (3..258) bytes at `distance` (1..32768) back.
+void match(BitWriter& w, unsigned length, unsigned distance)
 {
-    static constexpr unsigned base[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31,
-                                        35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
-    static constexpr int extra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
-                                    3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr unsigned lengthBase[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 23, 27, 31,
+                                              35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+    static constexpr int lengthExtra[] = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2, 2,
+                                          3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+    static constexpr unsigned distanceBase[] = {1, 2, 3, 4, 5, 7, 9, 13, 17, 25, 33, 49, 65, 97, 129,
+                                                193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097,
+                                                6145, 8193, 12289, 16385, 24577};
+    static constexpr int distanceExtra[] = {0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6,
+                                            6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
     unsigned code = 28;
-    while (base[code] > length) --code;
+    while (lengthBase[code] > length) --code;
     fixedSymbol(w, 257 + code);
-    w.bits(length - base[code], extra[code]);
-    w.code(0, 5);  // distance code 0: distance 1
+    w.bits(length - lengthBase[code], lengthExtra[code]);
+    unsigned d = 29;
+    while (distanceBase[d] > distance) --d;
+    w.code(d, 5);
+    w.bits(distance - distanceBase[d], distanceExtra[d]);
 }
 
 // Writes chunks to a file, remembering whether every write succeeded.
@@ -133,7 +143,11 @@ bool writePalettePng(std::FILE* file, int width, int height, const PngRowSource&
     BitWriter w(pending);
     w.bits(1, 1);  // the last block
     w.bits(1, 2);  // fixed codes
-    std::vector<uint8_t> row(std::size_t(width) + 1);
+    // Matches are looked for one byte back (runs of one colour), two bytes back (dithered
+    // patterns, within the row) and one row back (rows like the row above), so only the row
+    // above is kept besides the row being written.
+    const std::size_t stride = std::size_t(width) + 1;
+    std::vector<uint8_t> row(stride), above(stride);
     uint32_t a = 1, b = 0;
     bool anyBefore = false;
     uint8_t before = 0;
@@ -146,19 +160,35 @@ bool writePalettePng(std::FILE* file, int width, int height, const PngRowSource&
         }
         std::size_t i = 0;
         while (i < row.size()) {
-            std::size_t run = 0;
-            if (anyBefore)
-                while (i + run < row.size() && run < 258 && row[i + run] == before) ++run;
-            if (run >= 3) {
-                runMatch(w, unsigned(run));
-                i += run;
+            const std::size_t most = std::min<std::size_t>(258, row.size() - i);
+            std::size_t best = 0, distance = 0;
+            if (anyBefore) {
+                std::size_t run = 0;
+                while (run < most && row[i + run] == before) ++run;
+                best = run, distance = 1;
+            }
+            if (i >= 2) {
+                std::size_t length = 0;
+                while (length < most && row[i + length] == row[i + length - 2]) ++length;
+                if (length > best) best = length, distance = 2;
+            }
+            if (y > 0) {
+                std::size_t length = 0;
+                while (length < most && row[i + length] == above[i + length]) ++length;
+                if (length > best) best = length, distance = stride;
+            }
+            if (best >= 3) {
+                match(w, unsigned(best), unsigned(distance));
+                i += best;
+                before = row[i - 1];
             } else {
                 fixedSymbol(w, row[i]);
                 before = row[i];
-                anyBefore = true;
                 ++i;
             }
+            anyBefore = true;
         }
+        row.swap(above);
         out.chunk("IDAT", pending);
         pending.clear();
     }

@@ -30,7 +30,6 @@ constexpr bool sanitized = false;
 #endif
 
 constexpr int boardVectors = 300000;
-constexpr long headroomKb = 6 * 1024;
 
 class OutOfMemory : public EditorSession {
 protected:
@@ -92,13 +91,21 @@ TEST_F(OutOfMemory, BlockCopyStopsWithAMessageAndTheBoardIsSavedWhole)
     ASSERT_EQ(loaded.status, 1) << loaded.output;
     ASSERT_GT(loaded.peakKb, 0);
 
-    // Every item copied onto itself would need far more than the headroom.
-    Script script;
-    script.start().load("BIG.PCB").choose(Menu::edit, editItem::blockCopy);
-    script.at(4400, 4400).at(5600, 5600).at(5000, 5000).at(5000, 5000);
+    // What BLOCK COPY of every item onto itself takes beyond that, with nothing in its way.
+    Script copy;
+    copy.start().load("BIG.PCB").choose(Menu::edit, editItem::blockCopy);
+    copy.at(4400, 4400).at(5600, 5600).at(5000, 5000).at(5000, 5000);
+    const Run copied = runWithin(copy, 0);
+    ASSERT_EQ(copied.status, 1) << copied.output;
+    ASSERT_GT(copied.peakKb, loaded.peakKb + 4096) << "the copy needs memory of its own";
+
+    // Limited to a sixteenth of that beyond the loaded board, the copy runs out half-way. Most of
+    // what the copy took above is the undo history's records of the load and the copy, which the
+    // history gives back when memory runs short; the copies themselves need more than what is left.
+    Script script = copy;
     script.shot(path("stopped.png")).confirmMessage("Out of memory.");
     script.save("SAVED.PCB");
-    const Run limited = runWithin(script, loaded.peakKb + headroomKb);
+    const Run limited = runWithin(script, loaded.peakKb + (copied.peakKb - loaded.peakKb) / 16);
     EXPECT_EQ(limited.status, 1) << limited.output;
     EXPECT_TRUE(limited.output.ends_with("BYE...\n")) << limited.output;
 
@@ -108,7 +115,7 @@ TEST_F(OutOfMemory, BlockCopyStopsWithAMessageAndTheBoardIsSavedWhole)
     int items = 0;
     for (const ItemNode* node = board.head(); node; node = node->next.get()) ++items;
     EXPECT_GT(items, boardVectors) << "copies were made";
-    EXPECT_LT(items, 2 * boardVectors) << "the copy stopped before its end";
+    EXPECT_LT(items, 2 * boardVectors) << "the copy stopped before its end; peaks " << loaded.peakKb << " and " << copied.peakKb << " kB";
     EXPECT_FALSE(std::filesystem::exists(path("VIRTRAM.$$$")));
 }
 

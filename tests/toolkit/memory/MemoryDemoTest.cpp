@@ -125,9 +125,10 @@ TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
 
 TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
 {
-    // A file-size limit stands for a full disk; the screenshot stays under it.
+    // A file-size limit (of 512-byte blocks under /bin/sh) stands for a full disk: the swap file
+    // needs more than it, the screenshot less.
     DemoRun r = run("CARVIX_HEAP=150000", "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n",
-                    "trap '' XFSZ; ulimit -f 64; ");
+                    "trap '' XFSZ; ulimit -f 100; ");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, "VIRTUAL MEMORY ERROR\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
