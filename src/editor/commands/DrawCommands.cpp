@@ -7,10 +7,9 @@
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "editor/PromptLine.h"
-#include "platform/graphics/Graphics.h"
+#include "editor/commands/RubberBand.h"
 #include "toolkit/Cursor.h"
-#include "views/BoardDrawing.h"
-#include "views/Pen.h"
+#include "toolkit/CursorGuards.h"
 #include "views/ViewWindow.h"
 
 #include <memory>
@@ -18,15 +17,6 @@
 namespace {
 
 constexpr uint16_t rightButton = 2;
-
-// The rubber band from `from` to `to` in exclusive-or: drawing it twice leaves the screen as it was.
-void drawBand(BoardPoint from, BoardPoint to)
-{
-    gfx::setwritemode(1);
-    const Pen pen(15);
-    drawBoardLine(pen, currentView, from.x, from.y, to.x, to.y);
-    gfx::setwritemode(0);
-}
 
 // The chain of LINE and TRACE: every accepted click adds one segment from the previous corner; a
 // right click ends the chain and a right click at the first corner ends the command.
@@ -37,40 +27,24 @@ void drawChains()
         showPrompt("Enter first coordinate: ");
         BoardPoint start;
         if (waitForPress(currentView, start.x, start.y) == rightButton) break;
-        BoardPoint end = start;
         for (;;) {
             showPrompt("Enter second coordinate: ");
-            toolkit::hideCursor();
             BoardPoint point;
-            uint16_t buttons;
-            do {
-                buttons = pickPoint(currentView, point.x, point.y);
-                if (point != end) {
-                    gfx::setwritemode(1);
-                    const Pen pen(15);
-                    drawBoardLine(pen, currentView, start.x, start.y, end.x, end.y);
-                    drawBoardLine(pen, currentView, start.x, start.y, point.x, point.y);
-                    gfx::setwritemode(0);
-                    end = point;
-                }
-            } while (buttons == 0);
-            toolkit::showCursor();
+            const uint16_t buttons = followBand(BandShape::line, start, point);
             if (buttons == rightButton) {
-                toolkit::hideCursor();
-                drawBand(start, point);
-                toolkit::showCursor();
                 BoardPoint released;
                 waitForRelease(currentView, released.x, released.y);
                 break;
             }
-            toolkit::hideCursor();
-            // A segment of no length makes nothing; the band lies exactly under the new item.
-            if (point != start) boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y))->draw();
-            toolkit::showCursor();
+            // A segment of no length makes nothing.
+            if (point != start) {
+                const toolkit::HiddenPointer hidden;
+                boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y))->draw();
+            }
             // The next segment starts where this one ended, not where the button went up.
             BoardPoint released;
             waitForRelease(currentView, released.x, released.y);
-            start = end = point;
+            start = point;
         }
     }
     showPrompt("");
