@@ -1,5 +1,5 @@
 // The editor's screen kept tidy on every display: the menu bar ends inside the screen with every
-// title whole.
+// title whole, and the file browser's title stays inside its bar however deep the directory.
 #include "EditorSession.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +93,34 @@ TEST_F(ScreenLayout, TheMenuBarEndsInsideTheScreenOnEveryDisplay)
         const int below = c.height > 200 ? 40 : 30;
         EXPECT_GT(differing(shotOf("closed.png"), shotOf("open.png"), setup.x1 - 60, 17, 639, below), 200);
     }
+}
+
+// Six nested directories of eight letters make a mask of 62 characters; what the browser shows
+// of it ends inside the title bar: the frame and the screen right of the dialog are as they are
+// with a short mask, and after Cancel the screen is as before the browser.
+TEST_F(ScreenLayout, TheBrowserTitleStaysInItsBar)
+{
+    std::string deep = drive;
+    for (const char* name : {"AAAAAAAA", "BBBBBBBB", "CCCCCCCC", "DDDDDDDD", "EEEEEEEE", "FFFFFFFF"}) {
+        deep += std::string("/") + name;
+        std::filesystem::create_directory(deep);
+    }
+    constexpr int left = 159, top = 119;
+    Script script;
+    // The pointer rests in the same place, off the rows compared, for the pictures before and after.
+    const Point aside{600, 400};
+    script.start().move(aside).wait().shot(path("before.png")).choose(Menu::file, fileItem::loadPcb).shot(path("root.png"));
+    // Each directory lists one entry, its one sub-directory, in the first row.
+    for (int level = 0; level < 6; ++level) script.click({left + 76, top + 30});
+    script.shot(path("deep.png")).cancelBrowser().move(aside).wait().shot(path("after.png"));
+    const Result result = run(script);
+    EXPECT_EQ(result.status, 1) << result.output;
+
+    const auto root = shotOf("root.png"), deepShot = shotOf("deep.png");
+    // The mask did change: the title bar shows other letters.
+    EXPECT_GT(differing(root, deepShot, left + 1, top + 1, left + 200, top + 11), 20);
+    EXPECT_EQ(differing(root, deepShot, left + 263, top, 639, top + 14), 0);
+    EXPECT_EQ(differing(shotOf("before.png"), shotOf("after.png"), 0, 17, 639, 300), 0);
 }
 
 }  // namespace
