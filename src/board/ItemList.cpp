@@ -1,5 +1,6 @@
 #include "board/ItemList.h"
 
+#include "board/ComplexItem.h"
 #include "board/Layers.h"
 
 #include <algorithm>
@@ -49,6 +50,23 @@ std::unique_ptr<BoardItem> ItemList::remove(BoardItem* item, bool deleteItem)
         return std::move(node->item);
     }
     return nullptr;
+}
+
+bool ItemList::removeNested(BoardItem* item)
+{
+    for (std::unique_ptr<ItemNode>* link = &m_head; *link; link = &(*link)->next) {
+        BoardItem* here = (*link)->item.get();
+        if (here != item) {
+            if (!here->isComplex()) continue;
+            ItemList& members = static_cast<ComplexItem*>(here)->members();
+            if (!members.removeNested(item)) continue;
+            if (!members.empty()) return true;
+        }
+        std::unique_ptr<ItemNode> node = std::move(*link);
+        *link = std::move(node->next);
+        return true;
+    }
+    return false;
 }
 
 void ItemList::writeAll(TextStream& out) const

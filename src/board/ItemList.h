@@ -27,6 +27,11 @@ public:
     // list leaves the list unchanged and comes back null.
     std::unique_ptr<BoardItem> remove(BoardItem* item, bool deleteItem);
 
+    // Deletes the item wherever it lies: in this list or in the member list of one of its
+    // complexes, at any depth; a complex left without members goes with it. False when the item
+    // is nowhere in the list.
+    bool removeNested(BoardItem* item);
+
     void writeAll(TextStream& out) const;
     void markAll();
 

@@ -33,7 +33,8 @@ void editOneItem(Action action)
         switch (action) {
         case Action::remove:
             item->erase();
-            boardList.remove(item, true);
+            // A member of a complex leaves its complex; the complex goes when it is left empty.
+            boardList.removeNested(item);
             break;
         case Action::move:
             item->erase();
