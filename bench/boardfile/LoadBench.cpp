@@ -161,6 +161,10 @@ int main(int argc, char** argv)
                     size / flex.cpu, flex.cpu / hand.cpu);
         std::printf("%8s elapsed time: hand %7.1f ms | flex %7.1f ms | ratio %.2f\n", "", hand.wall * 1e3,
                     flex.wall * 1e3, flex.wall / hand.wall);
+        if (!only)
+            std::printf("summary|Board load against the flex scanner, same parser, %ld items (processor time)|"
+                        ">= 3x|%.2fx\n",
+                        size, flex.cpu / hand.cpu);
         ::unlink(path);
     }
     return 0;

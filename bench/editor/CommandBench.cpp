@@ -74,6 +74,8 @@ int main()
     const double plot = seconds("cd " + dir.string() + " && " CARVIX_BINARY_DIR "/src/plot/plotwell -OPS -Pfile -L0 BIG.PCB > /dev/null 2>&1");
     std::printf("LOAD PCB of 100000 items with redraw: %.3f s; Plotwell reading the same file (no layer plotted): %.3f s; ratio %.1f\n",
                 load, plot, plot > 0 ? load / plot : 0.0);
+    std::printf("summary|LOAD PCB of 100000 items with its redraw against Plotwell reading it|<= 2x|%.1fx\n",
+                plot > 0 ? load / plot : 0.0);
 
     const double loaded = seconds(editor(dir, loadScript("TENK.PCB")));
     // BLOCK MOVE over the whole first view, from its middle 100 units to the right.

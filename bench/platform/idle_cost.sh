@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Idle cost of the window: the toolkit demo shown in an SDL window on a virtual X server and left
-# alone, with the host pointer resting over it. Reports the processor time it takes per second of
-# wall time (its share of one core), measured over SECONDS after it has settled, side by side with
-# the same demo whose pump never sleeps (headless, under an input script that only waits), which
-# takes a whole core.
-#   bench/platform/idle_cost.sh [path/to/toolkit_demo] [SECONDS]
+# Idle cost of the window: a program (by default the editor; the toolkit demo works alike) shown
+# in an SDL window on a virtual X server and left alone, with the host pointer resting over it.
+# Reports the processor time it takes per second of wall time (its share of one core), measured
+# over SECONDS after it has settled (three seconds after the pointer came to rest), side by side with the same program whose pump never sleeps
+# (headless, under an input script that only waits), which takes a whole core.
+#   bench/platform/idle_cost.sh [path/to/program] [SECONDS]
 set -euo pipefail
-demo=$(realpath "${1:-build/tools/toolkit_demo}")
+demo=$(realpath "${1:-build/src/editor/carvix}")
 seconds=${2:-10}
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run" >&2; exit 2; }
 
@@ -28,7 +28,7 @@ window=$(xvfb-run -a bash -c "$measure"'
   pid=$!
   sleep 3
   xdotool mousemove 320 240 >/dev/null 2>&1 || true
-  sleep 1
+  sleep 3
   measure "$pid" "$1"
   kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 ' "$demo" "$seconds")
@@ -43,5 +43,6 @@ kill -TERM "$pid"; wait "$pid" 2>/dev/null || true
 rm -f "$script"
 
 echo "idle window:            ${window} % of a core"
+echo "summary|Idle $(basename "$demo") in an SDL window under Xvfb, share of one core|<= 0.5 %|${window} %"
 echo "pump that never sleeps: ${busy} % of a core"
 awk -v w="$window" -v b="$busy" 'BEGIN { if (b > 0) printf "ratio idle : busy       1 : %.0f\n", b / (w > 0 ? w : 0.01) }'

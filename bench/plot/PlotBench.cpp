@@ -132,9 +132,12 @@ int main(int argc, char** argv)
         return total;
     };
     const uintmax_t laserBytes = bytes({"plotfile"});
+    // Only the layers that hold figures get a file: files of an earlier run go first.
+    for (int layer = 0; layer < 8; ++layer) fs::remove(dir / ("board-L" + std::to_string(layer) + ".gbr"));
     const double gerber = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Ogerber board.pcb >/dev/null", runs);
     std::vector<std::string> gerberFiles{"board.drl"};
-    for (int layer = 0; layer < 8; ++layer) gerberFiles.push_back("board-L" + std::to_string(layer) + ".gbr");
+    for (int layer = 0; layer < 8; ++layer)
+        if (fs::exists(dir / ("board-L" + std::to_string(layer) + ".gbr"))) gerberFiles.push_back("board-L" + std::to_string(layer) + ".gbr");
     const uintmax_t gerberBytes = bytes(gerberFiles);
     const double pdf = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Opdf -Pfile board.pcb >/dev/null", runs);
     const uintmax_t pdfBytes = bytes({"plotfile"});

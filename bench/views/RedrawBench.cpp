@@ -9,7 +9,6 @@
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "board/screen/ViewItemScreen.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/Host.h"
 #include "platform/pc/Machine.h"
@@ -70,7 +69,7 @@ void generate(int items)
 // Only walks the layer passes, drawing nothing.
 struct Walk final : LayerPassVisitor {
     long visited = 0;
-    void visit(BoardItem&, int) override { ++visited; }
+    void visit(const BoardItem&, int) override { ++visited; }
 };
 
 template <class Body>
@@ -95,7 +94,6 @@ int main(int argc, char** argv)
     pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
     pc::machine().setHost(std::make_unique<QuietHost>());
     toolkit::startGraphics();
-    installViewItemScreen();
     generate(items);
 
     currentView = createView();
@@ -123,6 +121,14 @@ int main(int argc, char** argv)
     const double deepFast = bestOf(runs, [&] { redrawView(view); });
     std::printf("  deepest zoom, fast drawing:             %8.2f ms  (%.2f x the start view)\n", deepFast,
                 deepFast / start);
+    // The goals: the start view of 100 000 items kept at about 12 ms; on 1 000 000 items the
+    // start view within 100 ms and the deepest zoom within 5 ms.
+    if (items >= 1000000) {
+        std::printf("summary|Redraw of %d items, start view|<= 100 ms|%.1f ms\n", items, start);
+        std::printf("summary|Redraw of %d items, deepest zoom|<= 5 ms|%.2f ms\n", items, deep);
+    } else {
+        std::printf("summary|Redraw of %d items, start view|kept (12 ms)|%.1f ms\n", items, start);
+    }
     std::fflush(stdout);
     std::_Exit(0);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The base of every board item: its layer, its drawing colour and the eighteen operations through
-// which the rest of the system draws, moves, copies, turns, selects and saves items without
-// knowing their kind. The order of the virtual operations is fixed (slots 0 to 17).
+// The base of every board item: its layer, its drawing colour and the operations through which
+// the rest of the system moves, copies, turns, measures and saves items without knowing their
+// kind. How an item looks on a screen or a page is its figure (Figure.h); the board model knows
+// no screen.
 #include "board/BoardPoint.h"
 #include "board/Layers.h"
 
@@ -25,24 +26,20 @@ public:
     int16_t layer;
     int16_t colour;
 
-    /* 0 */ virtual void setPoint(int16_t x, int16_t y);
-    /* 1 */ virtual void setCircle(int16_t x, int16_t y, int16_t radius);
-    /* 2 */ virtual void setSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-    /* 3 */ virtual void draw();
-    /* 4 */ virtual void erase();
-    /* 5 */ virtual void moveBy(int16_t dx, int16_t dy);
-    /* 6 */ virtual void copyBy(int16_t dx, int16_t dy);
-    /* 7 */ virtual void write(TextStream& out) const;  // the " LEVEL %d\n" line
-    /* 8 */ virtual void highlight();
-    /* 9 */ virtual void unhighlight();
-    /* 10 */ virtual void spare(int16_t a, int16_t b);
-    /* 11 */ virtual BoardItem* pick(int16_t x, int16_t y);
-    /* 12 */ virtual void retypeText();
-    /* 13 */ virtual BoardPoint minCorner();
-    /* 14 */ virtual BoardPoint maxCorner();
-    /* 15 */ virtual void setLayer(int16_t n);
-    /* 16 */ virtual void markGrid();
-    /* 17 */ virtual void rotateQuarter(int16_t p, int16_t q);
+    virtual void setPoint(int16_t x, int16_t y);
+    virtual void setCircle(int16_t x, int16_t y, int16_t radius);
+    virtual void setSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
+    virtual void moveBy(int16_t dx, int16_t dy);
+    // Puts a copy moved by (dx, dy) in front of the board list and returns it; a kind that is not
+    // copied one by one (conic, complex) makes none and returns null.
+    virtual BoardItem* copyBy(int16_t dx, int16_t dy);
+    virtual void write(TextStream& out) const;  // the " LEVEL %d\n" line
+    virtual void spare(int16_t a, int16_t b);
+    virtual BoardPoint minCorner();
+    virtual BoardPoint maxCorner();
+    virtual void setLayer(int16_t n);
+    virtual void markGrid();
+    virtual void rotateQuarter(int16_t p, int16_t q);
 
     // The item's own figure in board units (a complex has none: its members have theirs).
     virtual void figure(FigureSink& sink) const;
@@ -53,8 +50,8 @@ public:
 
 protected:
     // The end of every copy: the copy goes to the front of the board list (whichever list the
-    // original is in), moves by (dx, dy) and is drawn.
-    static void placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy);
+    // original is in) and moves by (dx, dy); it comes back for the caller to show.
+    static BoardItem* placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy);
 };
 
 // Constructs an item as though `layer` were the current layer, as copies are made: a copy lies on

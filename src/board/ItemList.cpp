@@ -27,7 +27,6 @@ ItemList::~ItemList()
     while (m_head) {
         std::unique_ptr<ItemNode> node = std::move(m_head);
         m_head = std::move(node->next);
-        node->item->erase();
     }
 }
 
@@ -88,36 +87,7 @@ bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int
         && high.y <= std::max(y1, y2);
 }
 
-BoardItem* ItemList::pickAt(int16_t x, int16_t y)
-{
-    for (ItemNode* node = m_head.get(); node; node = node->next.get())
-        if (BoardItem* picked = node->item->pick(x, y)) return picked;
-    return nullptr;
-}
-
-BoardItem* ItemList::highlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
-{
-    BoardItem* last = nullptr;
-    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
-        if (!encloses(*node->item, x1, y1, x2, y2)) continue;
-        node->item->highlight();
-        last = node->item.get();
-    }
-    return last;
-}
-
-BoardItem* ItemList::unhighlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
-{
-    BoardItem* last = nullptr;
-    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
-        if (!encloses(*node->item, x1, y1, x2, y2)) continue;
-        node->item->unhighlight();
-        last = node->item.get();
-    }
-    return last;
-}
-
-void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, ItemListWatcher* watcher)
 {
     std::unique_ptr<ItemNode>* link = &m_head;
     while (*link) {
@@ -126,48 +96,44 @@ void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
             link = &(*link)->next;
             continue;
         }
-        item.erase();
+        if (watcher) watcher->changing(item);
         std::unique_ptr<ItemNode> node = std::move(*link);
         *link = std::move(node->next);
     }
 }
 
-BoardItem* ItemList::copyIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy)
+BoardItem* ItemList::copyIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy,
+                            ItemListWatcher* watcher)
 {
     // Copies go to the front of the board list, ahead of the walk, so the walk never meets them.
     BoardItem* last = nullptr;
-    for (ItemNode* node = m_head.get(); node;) {
-        ItemNode* next = node->next.get();
-        if (encloses(*node->item, x1, y1, x2, y2)) {
-            node->item->copyBy(dx, dy);
-            last = node->item.get();
-        }
-        node = next;
-    }
+    forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
+        BoardItem* copy = item.copyBy(dx, dy);
+        if (copy && watcher) watcher->changed(*copy);
+        last = &item;
+    });
     return last;
 }
 
-BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy)
+BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy,
+                            ItemListWatcher* watcher)
 {
     BoardItem* last = nullptr;
-    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
-        BoardItem& item = *node->item;
-        if (!encloses(item, x1, y1, x2, y2)) continue;
-        item.erase();
+    forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
+        if (watcher) watcher->changing(item);
         item.moveBy(dx, dy);
-        item.draw();
+        if (watcher) watcher->changed(item);
         last = &item;
-    }
+    });
     return last;
 }
 
-void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p, int16_t q)
+void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p, int16_t q,
+                        ItemListWatcher* watcher)
 {
-    for (ItemNode* node = m_head.get(); node; node = node->next.get()) {
-        BoardItem& item = *node->item;
-        if (!encloses(item, x1, y1, x2, y2)) continue;
-        item.erase();
+    forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
+        if (watcher) watcher->changing(item);
         item.rotateQuarter(p, q);
-        item.draw();
-    }
+        if (watcher) watcher->changed(item);
+    });
 }

@@ -7,6 +7,16 @@
 
 class TextStream;
 
+// Hears of the items a box operation changes, one item at a time.
+class ItemListWatcher {
+public:
+    virtual ~ItemListWatcher() = default;
+    // Before the item moves, turns or leaves the list.
+    virtual void changing(const BoardItem& item) = 0;
+    // After the item moved or turned, or after a copy came into the list.
+    virtual void changed(const BoardItem& item) = 0;
+};
+
 struct ItemNode {
     std::unique_ptr<BoardItem> item;
     std::unique_ptr<ItemNode> next;
@@ -15,7 +25,7 @@ struct ItemNode {
 class ItemList {
 public:
     constexpr ItemList() = default;
-    virtual ~ItemList();
+    ~ItemList();
     ItemList(const ItemList&) = delete;
     ItemList& operator=(const ItemList&) = delete;
 
@@ -39,13 +49,19 @@ public:
     bool empty() const { return !m_head; }
 
     // Operations on the items enclosed by a rectangle given by two opposite corners in any order.
-    /* 0 */ virtual BoardItem* pickAt(int16_t x, int16_t y);
-    /* 1 */ virtual BoardItem* highlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-    /* 2 */ virtual BoardItem* unhighlightIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-    /* 3 */ virtual void deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
-    /* 4 */ virtual BoardItem* copyIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy);
-    /* 5 */ virtual BoardItem* moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy);
-    /* 6 */ virtual void rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p, int16_t q);
+    // Items change one at a time: a watcher, when given, hears of each item before it changes or
+    // goes (changing) and after it changed or came (changed), so that the editor's screen erases
+    // and redraws item by item as the list changes.
+    template <class Body>
+    void forEachEnclosed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Body body);
+    void deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, ItemListWatcher* watcher = nullptr);
+    // Each copy goes to the front of the board list; the last item copied comes back.
+    BoardItem* copyIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy,
+                      ItemListWatcher* watcher = nullptr);
+    BoardItem* moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t dx, int16_t dy,
+                      ItemListWatcher* watcher = nullptr);
+    void rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t p, int16_t q,
+                  ItemListWatcher* watcher = nullptr);
 
     // The enclosure test of the box operations: the item's layer is visible and both corners of
     // its box lie inside the rectangle, borders included.
@@ -57,3 +73,15 @@ private:
 
 // The board: the one top-level list, alive for the whole run and never destroyed.
 extern ItemList& boardList;
+
+// The items of the list, in list order, that the rectangle encloses. Copies the body puts in front
+// of the list are not met.
+template <class Body>
+void ItemList::forEachEnclosed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Body body)
+{
+    for (ItemNode* node = m_head.get(); node;) {
+        ItemNode* next = node->next.get();
+        if (encloses(*node->item, x1, y1, x2, y2)) body(*node->item);
+        node = next;
+    }
+}

@@ -3,18 +3,18 @@
 #include "board/ComplexItem.h"
 #include "board/ItemList.h"
 
-void walkLayer(ItemList& list, int layer, LayerPassVisitor& visitor)
+void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor)
 {
-    for (ItemNode* node = list.head(); node; node = node->next.get()) {
-        BoardItem& item = *node->item;
+    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
+        const BoardItem& item = *node->item;
         if (item.isComplex())
-            walkLayer(static_cast<ComplexItem&>(item).members(), layer, visitor);
+            walkLayer(static_cast<const ComplexItem&>(item).members(), layer, visitor);
         else if (item.layer == layer)
             visitor.visit(item, layer);
     }
 }
 
-void walkLayerPasses(ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor)
+void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor)
 {
     for (int layer = layerCount - 1; layer >= 0; --layer) {
         if (!(layerMask & (1u << layer))) continue;

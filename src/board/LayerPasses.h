@@ -1,10 +1,10 @@
 #pragma once
-// The layer-by-layer pass over a list of items, the painting order of both renderers (the editor's
-// views and Plotwell's page): one pass for each layer from 7 down to 0 whose bit is set in the
+// The one walk over the layers, the painting order of every renderer (the editor's views,
+// Plotwell's printed page, its Gerber files and its PDF page): one pass for each layer from 7 down to 0 whose bit is set in the
 // mask, so that layer 0 lands on top. Within a pass the items come in list order, newest first,
 // and a complex is walked into its members (and theirs) in its place: each member appears in the
 // pass of its own layer, whatever the complex's layer is. Items on layers outside 0 to 7 never
-// appear.
+// appear. The walk only reads the board: which layers it visits is the mask's alone.
 #include <cstdint>
 
 class BoardItem;
@@ -16,10 +16,10 @@ public:
     // Called at the start of every pass, before its items.
     virtual void beginPass(int layer) { (void)layer; }
     // Called for every item, not a complex, that lies on the pass's layer.
-    virtual void visit(BoardItem& item, int layer) = 0;
+    virtual void visit(const BoardItem& item, int layer) = 0;
 };
 
-void walkLayerPasses(ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
+void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
 
 // The items of one pass alone.
-void walkLayer(ItemList& list, int layer, LayerPassVisitor& visitor);
+void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor);

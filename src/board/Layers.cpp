@@ -10,5 +10,5 @@ int16_t colourOfLayer(int layer)
 
 bool layerVisible(int layer)
 {
-    return layer >= 0 && layer <= 15 && (visibleLayers & (1u << layer)) != 0;
+    return layerInMask(visibleLayers, layer);
 }

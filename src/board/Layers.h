@@ -15,4 +15,12 @@ extern int16_t currentLayer;    // starts at 3
 extern uint16_t visibleLayers;  // starts at 0xFFFF; bit n set: layer n is visible
 
 int16_t colourOfLayer(int layer);
+
+// True when bit `layer` of the mask is set; layers outside 0 to 15 are never in a mask.
+inline bool layerInMask(uint16_t mask, int layer)
+{
+    return layer >= 0 && layer <= 15 && (mask & (1u << layer)) != 0;
+}
+
+// True when the layer is in visibleLayers.
 bool layerVisible(int layer);

@@ -18,9 +18,9 @@ void PinItem::setPin(int16_t cx, int16_t cy, int16_t ox, int16_t oy, int16_t in)
 
 void PinItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y + dy); }
 
-void PinItem::copyBy(int16_t dx, int16_t dy)
+BoardItem* PinItem::copyBy(int16_t dx, int16_t dy)
 {
-    placeCopy(makeOnLayer<PinItem>(layer, x, y, PinSize{outerX, outerY, inner}), dx, dy);
+    return placeCopy(makeOnLayer<PinItem>(layer, x, y, PinSize{outerX, outerY, inner}), dx, dy);
 }
 
 void PinItem::write(TextStream& out) const

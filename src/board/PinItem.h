@@ -24,7 +24,7 @@ public:
     void setPin(int16_t x, int16_t y, int16_t outerX, int16_t outerY, int16_t inner);
 
     void moveBy(int16_t dx, int16_t dy) override;
-    void copyBy(int16_t dx, int16_t dy) override;
+    BoardItem* copyBy(int16_t dx, int16_t dy) override;
     void write(TextStream& out) const override;
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;  // twice the size of the drawn disc

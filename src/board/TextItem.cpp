@@ -25,14 +25,14 @@ void TextItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
 
 void TextItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y + dy); }
 
-void TextItem::copyBy(int16_t dx, int16_t dy)
+BoardItem* TextItem::copyBy(int16_t dx, int16_t dy)
 {
     // The copy takes this text's angle as well as its layer, whatever the current settings.
     const int16_t savedAngle = currentTextAngle;
     currentTextAngle = angle;
     auto copy = makeOnLayer<TextItem>(layer, x, y, text(), size);
     currentTextAngle = savedAngle;
-    placeCopy(std::move(copy), dx, dy);
+    return placeCopy(std::move(copy), dx, dy);
 }
 
 void TextItem::write(TextStream& out) const

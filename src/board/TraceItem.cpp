@@ -25,11 +25,11 @@ void TraceItem::moveBy(int16_t dx, int16_t dy)
     y1 = wrap16(y1 + dy), y2 = wrap16(y2 + dy);
 }
 
-void TraceItem::copyBy(int16_t dx, int16_t dy)
+BoardItem* TraceItem::copyBy(int16_t dx, int16_t dy)
 {
     auto copy = makeOnLayer<TraceItem>(layer, x1, y1, x2, y2);
     copy->setWidth(width);
-    placeCopy(std::move(copy), dx, dy);
+    return placeCopy(std::move(copy), dx, dy);
 }
 
 void TraceItem::write(TextStream& out) const

@@ -23,9 +23,9 @@ void VectorItem::moveBy(int16_t dx, int16_t dy)
     y1 = wrap16(y1 + dy), y2 = wrap16(y2 + dy);
 }
 
-void VectorItem::copyBy(int16_t dx, int16_t dy)
+BoardItem* VectorItem::copyBy(int16_t dx, int16_t dy)
 {
-    placeCopy(makeOnLayer<VectorItem>(layer, x1, y1, x2, y2), dx, dy);
+    return placeCopy(makeOnLayer<VectorItem>(layer, x1, y1, x2, y2), dx, dy);
 }
 
 void VectorItem::write(TextStream& out) const

@@ -50,6 +50,8 @@ extern ParserState parserState;
 struct ParserReports {
     void (*showMessage)(const char* format, va_list args);
     void (*console)(const char* text);
+    // Shows an item as it is read, for the parses that draw; none: nothing is shown.
+    void (*showItem)(const BoardItem& item) = nullptr;
 };
 
 extern ParserReports parserReports;
@@ -60,6 +62,6 @@ void reportMessage(const char* format, ...) __attribute__((format(printf, 1, 2))
 
 // Parses from the scanner's current input (the caller has set scannerInput and called
 // resetScanner) into `target`. The items read before a stop, whatever its cause, stay in the
-// target. With drawItems the vectors and traces are drawn as they are added, as the editor
-// shows a board while it loads; Plotwell draws nothing while it reads.
+// target. With drawItems the vectors and traces are shown through parserReports.showItem as they
+// are added, as the editor shows a board while it loads; Plotwell shows nothing while it reads.
 ReadResult readBoard(ItemList& target = boardList, bool drawItems = true);

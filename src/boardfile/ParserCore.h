@@ -154,7 +154,8 @@ private:
         }
         s.itemStack.pop();
         BoardItem* added = s.listStack.top()->add(std::move(item));
-        if (s.drawItems && (kind == Token::vector || kind == Token::trace)) added->draw();
+        if (s.drawItems && parserReports.showItem && (kind == Token::vector || kind == Token::trace))
+            parserReports.showItem(*added);
         return goOn;
     }
 

@@ -13,10 +13,12 @@ char tokenText[maxTokenLength + 1];
 
 namespace {
 
-constexpr size_t readSize = 512;
+// One read takes 64 KiB: the reads of a file give the same characters whatever their size, and
+// a board of a million items then costs a thousand reads instead of a hundred thousand.
+constexpr size_t readSize = scannerReadSize;
 // A token being matched is kept at the front while the next read goes behind it, so the buffer
 // holds the longest token, a keyword's look-ahead and one read.
-constexpr size_t bufferSize = 2048;
+constexpr size_t bufferSize = readSize + 1024;
 constexpr size_t keywordLookAhead = 8;  // the longest keyword, "position"
 
 enum CharClass : uint8_t { other, white, numeric, wordStart };
@@ -109,7 +111,7 @@ int failWith(ScannerFault fault)
     return Token::end;
 }
 
-// Moves the characters from `start` on to the front and reads up to 512 more behind them.
+// Moves the characters from `start` on to the front and reads up to one read's worth behind them.
 // Returns false at the end of input or on a fault.
 bool fill()
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The board-file scanner: cuts the text read from a file descriptor into the tokens of Tokens.h
 // (keywords in any mix of case, numbers, single characters) and drops white space (blanks, tabs,
-// carriage returns, line feeds). It reads the file itself, 512 bytes at a time, and also hands
+// carriage returns, line feeds). It reads the file itself, 64 KiB at a time, and also hands
 // out the raw characters that follow the last token, for the one place where the parser reads
 // text character by character (a string). There is one scanner; it is not re-entrant.
 //
@@ -37,6 +37,8 @@ enum class ScannerFault {
 };
 
 inline constexpr int maxTokenLength = 510;
+// The most one read of the input takes.
+inline constexpr int scannerReadSize = 64 * 1024;
 
 // The file descriptor to read from; the loader sets it, then calls resetScanner.
 extern int scannerInput;

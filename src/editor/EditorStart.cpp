@@ -1,7 +1,6 @@
 #include "editor/EditorStart.h"
 
 #include "board/Layers.h"
-#include "board/screen/ViewItemScreen.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
 #include "editor/commands/Commands.h"
@@ -54,8 +53,6 @@ void startEditor()
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();
     buildEditorMenus();
-    // The board list exists from before the first line of the program and is empty here.
-    installViewItemScreen();
     readout = createReadout();
     currentView = nullptr;
     currentView = createView();

@@ -2,7 +2,7 @@
 
 #include "board/Layers.h"
 #include "boardfile/WorkingPaths.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "toolkit/menus/Menu.h"
 #include "toolkit/panels/Panel.h"
 #include "views/BoardDrawing.h"

@@ -39,26 +39,25 @@ private:
 
 int plotColour(const BoardItem& item) { return item.layer + 1; }
 
-void plotItem(BoardItem& item, const PlotView& view)
+void plotItem(const BoardItem& item, const PlotView& view)
 {
-    if (!layerSelected(item.layer)) return;
     PagePainter painter(Pen(plotColour(item)), view);
     item.figure(painter);
 }
 
 namespace {
 
-// One pass per selected layer, with its line on the console; each item plots in its layer's pass.
+// One pass per selected layer, with its line on the console; the walk hands each item to the pass
+// of its own layer.
 class PagePasses final : public LayerPassVisitor {
 public:
     PagePasses(const PlotView& view, std::FILE* console) : m_view(view), m_console(console) {}
 
     void beginPass(int layer) override
     {
-        plotMask = static_cast<uint16_t>(1u << layer);
         std::fprintf(m_console, "    Processing Layer %d.\n\r", layer);
     }
-    void visit(BoardItem& item, int) override { plotItem(item, m_view); }
+    void visit(const BoardItem& item, int) override { plotItem(item, m_view); }
 
 private:
     const PlotView& m_view;
@@ -67,7 +66,7 @@ private:
 
 } // namespace
 
-void plotLayers(ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console)
+void plotLayers(const ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console)
 {
     PagePasses passes(view, console);
     walkLayerPasses(board, layerMask, passes);

@@ -13,9 +13,9 @@ class ItemList;
 // The colour an item plots in: its layer plus one, so that no layer plots in paper colour 0.
 int plotColour(const BoardItem& item);
 
-// Plots the item's figure when its layer is the current pass's; a complex has none of its own.
-void plotItem(BoardItem& item, const PlotView& view);
+// Plots the item's figure in its colour; a complex has none of its own.
+void plotItem(const BoardItem& item, const PlotView& view);
 
 // The layer passes over the board. Prints "    Processing Layer %d.\n\r" on the console for every
 // layer whose bit is set in `layerMask`, holding items or not.
-void plotLayers(ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console);
+void plotLayers(const ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console);

@@ -7,13 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-uint16_t plotMask = 0;
-
-bool layerSelected(int layer)
-{
-    return layer >= 0 && layer <= 15 && (plotMask & (1u << layer)) != 0;
-}
-
 namespace {
 
 void usePen(const Pen& pen)

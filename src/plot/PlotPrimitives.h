@@ -14,6 +14,3 @@ void plotDisc(const Pen& pen, const PlotView& view, int16_t x, int16_t y, int st
 // A circle outline of `radius` board units: the figure of a conic.
 void plotCircle(const Pen& pen, const PlotView& view, int16_t x, int16_t y, int16_t radius);
 
-// The layer bit of the current pass.
-extern uint16_t plotMask;
-bool layerSelected(int layer);

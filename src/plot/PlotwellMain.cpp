@@ -8,6 +8,8 @@
 #include "platform/printer/WorkFile.h"
 #include "plot/BoardLoad.h"
 #include "plot/BoardPlot.h"
+#include "plot/FabricationSet.h"
+#include "plot/LayerRoles.h"
 #include "plot/OptionReader.h"
 #include "plot/OptionValues.h"
 #include "plot/PlotView.h"
@@ -44,6 +46,7 @@ const char* const usageLines[] = {
     "    -Lnumber  layer numbers to plot\n\r",
     "    -Ogerber  Gerber file per layer and drill file, named after the board\n\r",
     "    -Opdf     vector PDF page to the port or plotfile (-M is ignored)\n\r",
+    "    -Froles   Gerber set by layer role, as 1:top,2:bottom,0:silktop,7:outline\n\r",
 };
 
 // The run's settings, all set before graphics start.
@@ -61,6 +64,7 @@ struct PlotSettings {
     float widthScale = 1.0f;
     const char* widthScaleText = "1";
     uint16_t layerMask = 0xFFFF;
+    std::optional<LayerRoles> roles;  // -F
 };
 
 const char* const workFile = printer::defaultWorkFileName;
@@ -113,7 +117,7 @@ bool boardIsWorkFile(const std::string& fileName)
 PlotSettings readOptions(int argc, char** argv)
 {
     PlotSettings settings;
-    OptionReader options(argc, argv, "x:y:s:o:m:p:l:t:r:X:Y:S:O:M:P:L:T:R:", stderr);
+    OptionReader options(argc, argv, "x:y:s:o:m:p:l:t:r:f:X:Y:S:O:M:P:L:T:R:F:", stderr);
     for (int letter; (letter = options.next()) != -1;) {
         const char* value = options.value();
         switch (std::toupper(letter)) {
@@ -159,6 +163,15 @@ PlotSettings readOptions(int argc, char** argv)
             settings.widthScaleText = value;
             break;
         case 'L': settings.layerMask = layerMaskValue(value); break;
+        case 'F': {
+            std::string error;
+            settings.roles = readLayerRoles(value, error);
+            if (!settings.roles) {
+                std::fprintf(console, "Invalid layer roles %s: %s.\n\r", value, error.c_str());
+                std::exit(1);
+            }
+            break;
+        }
         }
     }
     return settings;
@@ -193,7 +206,8 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
 {
     const OutputKind kind = settings.device->kind;
     if (kind == OutputKind::gerber) {
-        for (const std::string& name : gerberFileNames(fileName, settings.layerMask)) {
+        const LayerRoles* roles = settings.roles ? &*settings.roles : nullptr;
+        for (const std::string& name : fabricationFileNames(fileName, settings.layerMask, roles)) {
             if (sameFile(name, fileName)) {
                 std::fprintf(console, "Board file would be replaced: %s.\n\r", fileName.c_str());
                 return 1;
@@ -206,7 +220,8 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
         if (!loadPlotBoard(fileName, board, console)) return 1;
         std::fprintf(console, "Drawing...\n\r");
         if (kind == OutputKind::gerber) {
-            if (!writeGerberFiles(board, settings.layerMask, scale, fileName, console)) return 1;
+            if (!writeGerberFiles(board, settings.layerMask, scale, fileName, settings.roles ? &*settings.roles : nullptr, console))
+                return 1;
             std::fprintf(console, "Done.\n\r");
             return 0;
         }
@@ -256,6 +271,13 @@ int main(int argc, char** argv)
     }
     int result = gfx::graphresult();
     if (result != 0) failWithGraphicsError(result);
+
+    // A fabrication file is the board's true size: any scale but 1 would make it physically wrong.
+    if (settings.device->kind == OutputKind::gerber &&
+        (settings.scale != 1.0f || settings.widthScale != 1.0f || settings.radiusScale != 1.0f)) {
+        std::fprintf(console, "Gerber output is made at scale 1.\n\r");
+        return 1;
+    }
 
     // A scale whose divisor does not fit 1 to 32767 would divide by zero or overflow the page
     // transform: refuse it before anything is printed.

@@ -1,8 +1,8 @@
 #include "plot/VectorPlot.h"
 
-#include "board/ComplexItem.h"
+#include "board/BoardItem.h"
 #include "board/Figure.h"
-#include "board/ItemList.h"
+#include "board/LayerPasses.h"
 
 namespace {
 
@@ -33,20 +33,21 @@ private:
     VectorSink& m_sink;
 };
 
-void plotVectorItem(const BoardItem& item, int layer, InchFigures& figures)
-{
-    if (item.isComplex()) {
-        for (const ItemNode* node = static_cast<const ComplexItem&>(item).members().head(); node; node = node->next.get())
-            plotVectorItem(*node->item, layer, figures);
-        return;
-    }
-    if (item.layer == layer) item.figure(figures);
-}
+// The items of one layer, complexes walked into, as the layer passes on paper walk them.
+class VectorPass final : public LayerPassVisitor {
+public:
+    explicit VectorPass(InchFigures& figures) : m_figures(figures) {}
+    void visit(const BoardItem& item, int) override { item.figure(m_figures); }
+
+private:
+    InchFigures& m_figures;
+};
 
 } // namespace
 
 void plotVectorLayer(const ItemList& board, int layer, const VectorScale& scale, VectorSink& sink)
 {
     InchFigures figures(scale, sink);
-    for (const ItemNode* node = board.head(); node; node = node->next.get()) plotVectorItem(*node->item, layer, figures);
+    VectorPass pass(figures);
+    walkLayer(board, layer, pass);
 }

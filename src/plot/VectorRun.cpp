@@ -1,22 +1,15 @@
 #include "plot/VectorRun.h"
 
 #include "platform/printer/PageFormat.h"
-#include "plot/GerberOutput.h"
+#include "plot/FabricationSet.h"
 #include "plot/PdfOutput.h"
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::string boardStem(const std::string& boardFile)
-{
-    const std::string stem = std::filesystem::path(boardFile).stem().string();
-    return stem.empty() ? "board" : stem;
-}
 
 // Replaces `name` by a complete file holding `text`: the text goes to a new file beside it, which
 // is then renamed over the old one. Returns 0 or the system's error number.
@@ -44,39 +37,18 @@ void progress(std::FILE* console, int layer) { std::fprintf(console, "    Proces
 
 } // namespace
 
-std::vector<std::string> gerberFileNames(const std::string& boardFile, uint16_t layerMask)
-{
-    const std::string stem = boardStem(boardFile);
-    std::vector<std::string> names;
-    for (int layer = 7; layer >= 0; --layer)
-        if (layerMask & (1u << layer)) names.push_back(stem + "-L" + std::to_string(layer) + ".gbr");
-    names.push_back(stem + ".drl");
-    return names;
-}
-
 bool writeGerberFiles(const ItemList& board, uint16_t layerMask, const VectorScale& scale,
-                      const std::string& boardFile, std::FILE* console)
+                      const std::string& boardFile, const LayerRoles* roles, std::FILE* console)
 {
-    const std::vector<std::string> names = gerberFileNames(boardFile, layerMask);
-    std::vector<std::pair<std::string, std::string>> files;
-    std::vector<std::pair<double, InchPoint>> holes;
-    for (int layer = 7; layer >= 0; --layer) {
-        if (!(layerMask & (1u << layer))) continue;
-        progress(console, layer);
-        GerberLayer gerber;
-        plotVectorLayer(board, layer, scale, gerber);
-        holes.insert(holes.end(), gerber.holes().begin(), gerber.holes().end());
-        files.emplace_back(names[files.size()], gerber.text(layer, boardFile));
-    }
-    files.emplace_back(names.back(), excellonDrill(holes, boardFile));
+    const std::vector<FabricationFile> files = makeFabricationSet(board, layerMask, scale, boardFile, roles, console);
     std::fprintf(console, "Done drawing.\n\r");
     std::fprintf(console, "Writing...\n\r");
-    for (const auto& [name, text] : files) {
-        if (int error = writeReplacing(name, text); error != 0) {
-            std::fprintf(console, "Unable to write %s: %s.\n\r", name.c_str(), std::strerror(error));
+    for (const FabricationFile& file : files) {
+        if (int error = writeReplacing(file.name, file.text); error != 0) {
+            std::fprintf(console, "Unable to write %s: %s.\n\r", file.name.c_str(), std::strerror(error));
             return false;
         }
-        std::fprintf(console, "    %s\n\r", name.c_str());
+        std::fprintf(console, "    %s\n\r", file.name.c_str());
     }
     return true;
 }

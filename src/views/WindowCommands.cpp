@@ -1,13 +1,14 @@
 #include "views/WindowCommands.h"
 
 #include "board/ItemList.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Input.h"
 #include "toolkit/dialogs/Waits.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
+#include "views/ItemRenderer.h"
 #include "views/Redraw.h"
 #include "views/ViewFrame.h"
 #include "views/ViewLifecycle.h"
@@ -135,7 +136,7 @@ uint16_t popWindowCommand(toolkit::Panel*, toolkit::HitArea*)
     currentView = view;
     drawViewFrame(*view);
     activateView(*view);
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     toolkit::showCursor();
     return 0;
 }

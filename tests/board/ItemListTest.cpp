@@ -4,22 +4,35 @@
 #include "board/ConicItem.h"
 #include "board/VectorItem.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using ItemListTest = BoardFixture;
 
-// Counts how often the list's walks call the screen operations of an item.
+// Counts its deletions.
 struct CountingItem : VectorItem {
     using VectorItem::VectorItem;
-    int erased = 0, drawn = 0, highlighted = 0;
     int* deletions = nullptr;
     ~CountingItem() override
     {
         if (deletions) ++*deletions;
     }
-    void erase() override { ++erased; }
-    void draw() override { ++drawn; }
-    void highlight() override { ++highlighted; }
+};
+
+// Records what a box operation tells it, with the item's first point at that moment.
+struct RecordingWatcher final : ItemListWatcher {
+    std::vector<std::string> heard;
+    void changing(const BoardItem& item) override { note("changing", item); }
+    void changed(const BoardItem& item) override { note("changed", item); }
+    void note(const char* what, const BoardItem& item)
+    {
+        int x = 0, y = 0;
+        if (const auto* vector = dynamic_cast<const VectorItem*>(&item)) x = vector->x1, y = vector->y1;
+        if (const auto* trace = dynamic_cast<const TraceItem*>(&item)) x = trace->x1, y = trace->y1;
+        heard.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y));
+    }
 };
 
 TEST_F(ItemListTest, NewestFirstWhenWritten)
@@ -76,7 +89,9 @@ TEST_F(ItemListTest, EnclosureNeedsBothCornersAndAVisibleLayer)
     EXPECT_FALSE(ItemList::encloses(*half, 0, 0, 100, 100));
     EXPECT_FALSE(ItemList::encloses(*hidden, 0, 0, 100, 100));
 
-    list.deleteIn(0, 0, 100, 100);
+    RecordingWatcher watcher;
+    list.deleteIn(0, 0, 100, 100, &watcher);
+    EXPECT_EQ(watcher.heard, (std::vector<std::string>{"changing 0,0", "changing 10,10"}));
     std::vector<BoardItem*> left;
     for (ItemNode* node = list.head(); node; node = node->next.get()) left.push_back(node->item.get());
     EXPECT_EQ(left, (std::vector<BoardItem*>{hidden, half}));
@@ -102,37 +117,44 @@ TEST_F(ItemListTest, CopyInMakesOneCopyPerEnclosedItem)
     boardList.add(std::make_unique<VectorItem>(10, 10, 20, 20));
     boardList.add(std::make_unique<TraceItem>(30, 30, 40, 40));
     // The copies land inside the same rectangle, at the front of the list.
-    BoardItem* last = boardList.copyIn(0, 0, 100, 100, 5, 5);
+    RecordingWatcher watcher;
+    BoardItem* last = boardList.copyIn(0, 0, 100, 100, 5, 5, &watcher);
     EXPECT_NE(last, nullptr);
+    EXPECT_EQ(watcher.heard, (std::vector<std::string>{"changed 35,35", "changed 15,15"}));  // the copies
     EXPECT_EQ(boardSize(), 4);
     auto* firstCopy = dynamic_cast<VectorItem*>(boardList.head()->item.get());
     ASSERT_NE(firstCopy, nullptr);  // the vector was walked last, so its copy is newest
     EXPECT_EQ(firstCopy->x1, 15);
 }
 
-TEST_F(ItemListTest, MoveAndRotateEraseChangeAndDraw)
+TEST_F(ItemListTest, MoveAndRotateTellTheWatcherBeforeAndAfterEachItemChanges)
 {
     ItemList list;
-    auto* item = static_cast<CountingItem*>(list.add(std::make_unique<CountingItem>(10, 0, 20, 0)));
+    auto* item = static_cast<VectorItem*>(list.add(std::make_unique<VectorItem>(10, 0, 20, 0)));
     list.add(std::make_unique<VectorItem>(500, 500, 600, 600));  // outside: left alone
 
-    EXPECT_EQ(list.moveIn(0, -10, 100, 10, 5, 0), item);
+    RecordingWatcher watcher;
+    EXPECT_EQ(list.moveIn(0, -10, 100, 10, 5, 0, &watcher), item);
     EXPECT_EQ(item->x1, 15);
-    EXPECT_EQ(item->erased, 1);
-    EXPECT_EQ(item->drawn, 1);
-
-    list.rotateIn(0, -10, 100, 10, 0, 0);  // a quarter turn about the origin
+    list.rotateIn(0, -10, 100, 10, 0, 0, &watcher);  // a quarter turn about the origin
     EXPECT_EQ(item->x1, 0);
     EXPECT_EQ(item->y1, 15);
-    EXPECT_EQ(item->erased, 2);
-    EXPECT_EQ(item->drawn, 2);
+    EXPECT_EQ(watcher.heard,
+              (std::vector<std::string>{"changing 10,0", "changed 15,0", "changing 15,0", "changed 0,15"}));
 
-    EXPECT_EQ(list.highlightIn(-100, -100, 100, 100), item);
-    EXPECT_EQ(item->highlighted, 1);
-    EXPECT_EQ(list.highlightIn(1000, 1000, 2000, 2000), nullptr);
+    // Without a watcher the list changes all the same.
+    EXPECT_EQ(list.moveIn(-100, -100, 100, 100, 1, 1), item);
+    EXPECT_EQ(item->x1, 1);
+
+    std::vector<BoardItem*> enclosed;
+    list.forEachEnclosed(-100, -100, 100, 100, [&](BoardItem& each) { enclosed.push_back(&each); });
+    EXPECT_EQ(enclosed, (std::vector<BoardItem*>{item}));
+    enclosed.clear();
+    list.forEachEnclosed(1000, 1000, 2000, 2000, [&](BoardItem& each) { enclosed.push_back(&each); });
+    EXPECT_TRUE(enclosed.empty());
 }
 
-TEST_F(ItemListTest, DestructorErasesAndDeletesEveryItem)
+TEST_F(ItemListTest, DestructorDeletesEveryItem)
 {
     int deletions = 0;
     {

@@ -14,11 +14,11 @@ using LayerPassesTest = BoardFixture;
 struct Recorder final : LayerPassVisitor {
     std::string log;
     void beginPass(int layer) override { log += "[" + std::to_string(layer) + "]"; }
-    void visit(BoardItem& item, int layer) override
+    void visit(const BoardItem& item, int layer) override
     {
         EXPECT_EQ(item.layer, layer);
         EXPECT_FALSE(item.isComplex());
-        log += " " + std::to_string(static_cast<VectorItem&>(item).x1);
+        log += " " + std::to_string(static_cast<const VectorItem&>(item).x1);
     }
 };
 

@@ -184,12 +184,13 @@ TEST(Scanner, ReadsCutAnywhereGiveTheSameTokens)
         << "pieces of " << piece;
 }
 
-TEST(Scanner, TokensAcross512ByteBlocksOfAFile)
+TEST(Scanner, TokensAcrossTheReadsOfAFile)
 {
-    // Every shift of the text against the file's 512-byte blocks puts another token on the seam.
+    // Every shift of the text against the scanner's reads of the file puts another token on the
+    // seam between two reads.
     std::string body = "position -12345 levels pin5\n";
     auto expected = scanText(body);
-    for (size_t shift = 490; shift <= 512; ++shift)
+    for (size_t shift = scannerReadSize - 22; shift <= scannerReadSize; ++shift)
         EXPECT_EQ(scanText(std::string(shift, ' ') + body), expected) << "shift " << shift;
 }
 

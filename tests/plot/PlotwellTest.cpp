@@ -70,7 +70,8 @@ TEST_F(Plotwell, NoArgumentsPrintsTheUsage)
           "    -Tscale   width plotting scale\n\r"
           "    -Lnumber  layer numbers to plot\n\r"
           "    -Ogerber  Gerber file per layer and drill file, named after the board\n\r"
-          "    -Opdf     vector PDF page to the port or plotfile (-M is ignored)\n\r");
+          "    -Opdf     vector PDF page to the port or plotfile (-M is ignored)\n\r"
+          "    -Froles   Gerber set by layer role, as 1:top,2:bottom,0:silktop,7:outline\n\r");
     EXPECT_EQ(r.err, "");
 }
 
@@ -90,6 +91,17 @@ TEST_F(Plotwell, BadOptionValuesEndTheRun)
         {{"-Olj", "-S-1", "b.pcb"}, "Invalid plotting scale: -1.\n\r"},
         {{"-Olj", "-S0x10", "b.pcb"}, "Invalid plotting scale: 0x10.\n\r"},  // decimal numbers only
         {{"-Olj", "-Sinf", "b.pcb"}, "Invalid plotting scale: inf.\n\r"},
+        // A fabrication file is made at the board's true size; the origin may still move.
+        {{"-Ogerber", "-S2", "b.pcb"}, "Gerber output is made at scale 1.\n\r"},
+        {{"-Ogerber", "-X100", "-T0.5", "b.pcb"}, "Gerber output is made at scale 1.\n\r"},
+        {{"-Ogerber", "-R3", "-F1:top", "b.pcb"}, "Gerber output is made at scale 1.\n\r"},
+        // Layer roles are refused whole, whatever the device, before anything is written.
+        {{"-Ogerber", "-F1:top,1:bottom", "b.pcb"}, "Invalid layer roles 1:top,1:bottom: layer 1 is named twice.\n\r"},
+        {{"-Ogerber", "-F1:top,2:top", "b.pcb"}, "Invalid layer roles 1:top,2:top: a second top layer (2).\n\r"},
+        {{"-Ogerber", "-F1:top,2:inner", "b.pcb"},
+         "Invalid layer roles 1:top,2:inner: inner layers need both a top and a bottom layer.\n\r"},
+        {{"-Ogerber", "-F0:silk", "b.pcb"},
+         "Invalid layer roles 0:silk: unknown role \"silk\" (top, bottom, inner, silktop, silkbottom or outline).\n\r"},
     };
     writeFile("b.pcb", oneVector);
     for (const auto& c : cases) {
@@ -98,6 +110,8 @@ TEST_F(Plotwell, BadOptionValuesEndTheRun)
         EXPECT_EQ(r.out, banner + c.out);
         EXPECT_FALSE(exists("GRAFDRIV.GRF")) << c.out;
         EXPECT_FALSE(exists("lpt1.out")) << c.out;
+        EXPECT_FALSE(exists("b-L0.gbr")) << c.out;
+        EXPECT_FALSE(exists("b.gtl")) << c.out;
     }
 }
 

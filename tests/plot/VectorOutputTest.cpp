@@ -21,10 +21,14 @@
 #include <png.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
+#include <set>
+#include <tuple>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -225,6 +229,144 @@ std::string testBoard()
     return out.take();
 }
 
+// A board of every kind of item on the four layers a simple board has, as "-F1:top,2:bottom,
+// 0:silktop,7:outline" names them: pins with holes and without (surface pads), one place drilled
+// by pins on both copper layers, a pin on the legend alone and one on a layer without a role
+// (unplated holes), and a complex whose members lie on three of the layers. As in testBoard, no
+// figure plotted after a pin crosses its hole.
+std::string fabricationBoard()
+{
+    const int16_t savedLayer = currentLayer;
+    ItemList board;
+    auto onLayer = [&](int16_t layer, auto item) {
+        item->setLayer(layer);
+        board.add(std::move(item));
+    };
+    auto trace = [](int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t width) {
+        auto t = std::make_unique<TraceItem>(x1, y1, x2, y2);
+        t->setWidth(width);
+        return t;
+    };
+    const int16_t corners[][4] = {{0, 0, 4000, 0}, {4000, 0, 4000, 3000}, {4000, 3000, 0, 3000}, {0, 3000, 0, 0}};
+    for (const auto& c : corners) onLayer(7, std::make_unique<VectorItem>(c[0], c[1], c[2], c[3]));
+    onLayer(0, std::make_unique<VectorItem>(2000, 2200, 2900, 2200));
+    onLayer(0, std::make_unique<ConicItem>(3300, 1200, 150));
+    auto legend = std::make_unique<TextItem>(int16_t(2200), int16_t(2400), nullptr, 60);
+    legend->setText("R12", 60, 0);
+    onLayer(0, std::move(legend));
+    onLayer(1, trace(300, 500, 1400, 500, 30));
+    onLayer(1, std::make_unique<VectorItem>(300, 2000, 900, 2400));
+    onLayer(1, std::make_unique<ConicItem>(3000, 2400, 200));
+    auto copperText = std::make_unique<TextItem>(int16_t(500), int16_t(1500), nullptr, 60);
+    copperText->setText("U1", 60, 1);
+    onLayer(1, std::move(copperText));
+    onLayer(2, trace(1200, 2700, 3500, 2700, 40));
+    onLayer(2, trace(300, 300, 300, 1200, 25));
+
+    auto complex = std::make_unique<ComplexItem>(2500, 1500);
+    complex->setName("DIP");
+    complex->setLayer(1);
+    for (int16_t i = 0; i < 2; ++i) {
+        auto pin = std::make_unique<PinItem>(static_cast<int16_t>(2500 + 100 * i), 1500, PinSize{70, 70, 30});
+        pin->setLayer(1);
+        complex->addMember(std::move(pin));
+    }
+    auto body = std::make_unique<VectorItem>(2450, 1400, 2650, 1400);
+    body->setLayer(0);
+    complex->addMember(std::move(body));
+    auto underneath = std::make_unique<TraceItem>(2450, 1700, 2800, 1700);
+    underneath->setWidth(20);
+    underneath->setLayer(2);
+    complex->addMember(std::move(underneath));
+    board.add(std::move(complex));
+
+    onLayer(1, std::make_unique<PinItem>(1600, 500, PinSize{70, 70, 35}));
+    onLayer(1, std::make_unique<PinItem>(1600, 800, PinSize{70, 70, 35}));
+    onLayer(1, std::make_unique<PinItem>(2500, 1000, PinSize{60, 60, 0}));
+    onLayer(1, std::make_unique<PinItem>(2700, 1000, PinSize{60, 60, 0}));
+    onLayer(1, std::make_unique<PinItem>(1000, 1000, PinSize{80, 80, 40}));
+    onLayer(2, std::make_unique<PinItem>(1000, 1000, PinSize{80, 80, 40}));  // the same hole from below
+    onLayer(2, std::make_unique<PinItem>(2000, 1800, PinSize{90, 90, 45}));
+    onLayer(2, std::make_unique<PinItem>(3200, 800, PinSize{60, 60, 0}));
+    onLayer(0, std::make_unique<PinItem>(3500, 2300, PinSize{50, 50, 25}));
+    onLayer(5, std::make_unique<PinItem>(3700, 300, PinSize{60, 60, 30}));
+    currentLayer = savedLayer;
+    TextStream out;
+    writeBoard(board, out);
+    return out.take();
+}
+
+// What a Gerber file says and draws, read without the writer's help: its file attributes, its
+// apertures with their functions, and its flashes and draws with the modal coordinates resolved.
+struct GerberRead {
+    std::string fileFunction, polarity;
+    struct Aperture {
+        long long diameter;  // millionths of an inch
+        std::string function;
+    };
+    std::map<int, Aperture> apertures;
+    struct Flash {
+        long long x, y, diameter;
+        std::string function;
+        auto key() const { return std::tie(x, y, diameter, function); }
+        bool operator<(const Flash& o) const { return key() < o.key(); }
+        bool operator==(const Flash& o) const { return key() == o.key(); }
+    };
+    std::vector<Flash> flashes;
+    int draws = 0;
+    std::string faults;  // lines a reader could misread
+};
+
+GerberRead readGerber(const std::string& text)
+{
+    GerberRead g;
+    std::string function;
+    int aperture = -1;
+    long long x = 0, y = 0;
+    std::istringstream in(text);
+    const std::regex operation(R"(^(?:X(-?\d+))?(?:Y(-?\d+))?(?:I(-?\d+))?(?:J(-?\d+))?D0([123])\*$)");
+    for (std::string line; std::getline(in, line);) {
+        // A word ends at its only "*"; an extended code is a word inside "%...%".
+        const bool extended = line.starts_with("%");
+        const std::string body = extended ? line.substr(1, line.size() >= 2 ? line.size() - 2 : 0) : line;
+        if ((extended && !line.ends_with("*%")) || std::count(body.begin(), body.end(), '*') != 1 || !body.ends_with("*") ||
+            body.find('%') != std::string::npos)
+            g.faults += line + "\n";
+        std::smatch m;
+        if (line.starts_with("%TF.FileFunction,")) g.fileFunction = line.substr(17, line.size() - 19);
+        else if (line.starts_with("%TF.FilePolarity,")) g.polarity = line.substr(17, line.size() - 19);
+        else if (line.starts_with("%TA.AperFunction,")) function = line.substr(17, line.size() - 19);
+        else if (line == "%TD*%") function.clear();
+        else if (std::regex_match(line, m, std::regex(R"(%ADD(\d+)C,(\d+)\.(\d{6})\*%)")))
+            g.apertures[std::stoi(m[1])] = {std::stoll(m[2]) * 1000000 + std::stoll(m[3]), function};
+        else if (std::regex_match(line, m, std::regex(R"(D(\d\d+)\*)"))) aperture = std::stoi(m[1]);
+        else if (std::regex_match(line, m, operation)) {
+            if (m[1].matched) x = std::stoll(m[1]);
+            if (m[2].matched) y = std::stoll(m[2]);
+            if (m[5] == "3") g.flashes.push_back({x, y, g.apertures[aperture].diameter, g.apertures[aperture].function});
+            if (m[5] == "1") ++g.draws;
+        }
+    }
+    return g;
+}
+
+// The holes of an Excellon file: centre and diameter in millionths of an inch.
+std::vector<std::tuple<long long, long long, long long>> readDrill(const std::string& text)
+{
+    std::map<int, long long> tools;
+    std::vector<std::tuple<long long, long long, long long>> holes;
+    long long tool = 0;
+    std::istringstream in(text);
+    auto micro = [](const std::string& s) { return std::llround(std::stod(s) * 1e6); };
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_match(line, m, std::regex(R"(T(\d+)C([\d.]+))"))) tools[std::stoi(m[1])] = micro(m[2]);
+        else if (std::regex_match(line, m, std::regex(R"(T(\d+))"))) tool = tools[std::stoi(m[1])];
+        else if (std::regex_match(line, m, std::regex(R"(X(-?[\d.]+)Y(-?[\d.]+))"))) holes.emplace_back(micro(m[1]), micro(m[2]), tool);
+    }
+    return holes;
+}
+
 class VectorOutput : public ::testing::Test {
 protected:
     void SetUp() override
@@ -274,18 +416,22 @@ protected:
 TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
 {
     std::ofstream(m_dir / "board.pcb", std::ios::binary) << testBoard();
-    const Picture page = postScriptPage({"-S2"});
+    const Picture page = postScriptPage({});
 
-    const ProgramRun r = plot({"-Ogerber", "-S2", "-Mhi", "board.pcb"});
+    const ProgramRun r = plot({"-Ogerber", "-Mhi", "board.pcb"});
     ASSERT_EQ(r.status, 0) << r.out;
+    // Layer 5 holds only the complex itself, which has no figure of its own: no file for it.
     std::string written;
     std::vector<std::string> layers;
     for (int layer = 7; layer >= 0; --layer) {
+        if (layer == 5) continue;
         layers.push_back("board-L" + std::to_string(layer) + ".gbr");
         written += "    " + layers.back() + "\n\r";
     }
+    EXPECT_NE(r.out.find("    Processing Layer 5.\n\r    Layer 5 holds no figure: no file written.\n\r"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.substr(r.out.find("Done drawing.")),
               "Done drawing.\n\rWriting...\n\r" + written + "    board.drl\n\rDone.\n\r");
+    EXPECT_FALSE(fs::exists(m_dir / "board-L5.gbr"));
     EXPECT_NE(slurp(m_dir / "board-L0.gbr").find("%FSLAX56Y56*%\n%MOIN*%"), std::string::npos);
 
     const Picture copper = gerbvPicture(layers, "copper.png");
@@ -293,8 +439,8 @@ TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
     ASSERT_EQ(copper.width, pageWidth);
     ASSERT_EQ(copper.height, pageHeight);
     ASSERT_EQ(drill.width, pageWidth);
-    // Five holes, each of them inside its pad.
-    EXPECT_NEAR(double(drill.count()), 3.14159 / 4 * (3 * 30 * 30 + 50 * 50 + 40 * 40) * 0.6 * 0.6, 200.0);
+    // Five holes, each of them inside its pad (a board unit is 0.3 dots).
+    EXPECT_NEAR(double(drill.count()), 3.14159 / 4 * (3 * 30 * 30 + 50 * 50 + 40 * 40) * 0.3 * 0.3, 80.0);
     Picture board = copper;
     for (size_t i = 0; i < board.ink.size(); ++i) {
         EXPECT_TRUE(!drill.ink[i] || copper.ink[i]) << "a hole off its pad at dot " << i;
@@ -302,8 +448,12 @@ TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
     }
     expectSamePicture(page, board, "Gerber less the drilled holes");
 
-    // One layer alone is the page of that layer alone; the complex's pins lie on layer 2.
-    const Picture layer2 = postScriptPage({"-S2", "-L2"});
+    // One layer alone is the page of that layer alone; the complex's pins lie on layer 2. The
+    // drill file stays the board's: its holes do not depend on the layers chosen.
+    const std::string holes = slurp(m_dir / "board.drl");
+    const Picture layer2 = postScriptPage({"-L2"});
+    ASSERT_EQ(plot({"-Ogerber", "-L2", "board.pcb"}).status, 0);
+    EXPECT_EQ(slurp(m_dir / "board.drl"), holes);
     const Picture copper2 = gerbvPicture({"board-L2.gbr"}, "layer2.png");
     Picture board2 = copper2;
     for (size_t i = 0; i < board2.ink.size(); ++i) board2.ink[i] = copper2.ink[i] && !drill.ink[i];
@@ -338,20 +488,26 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     fs::create_directory(m_dir / "boards");
     std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary) << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nQUIT\n";
     std::ofstream(m_dir / "amp-L3.gbr") << "an older layer 3";
+    std::ofstream(m_dir / "amp.drl") << "an older drill file with holes";
     ProgramRun r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     ASSERT_EQ(r.status, 0) << r.out;
+    // An empty chosen layer and a board without holes write no file, and say so.
     EXPECT_EQ(r.out.substr(r.out.find("Drawing...")), "Drawing...\n\r    Processing Layer 3.\n\r    Processing Layer 1.\n\r"
-                                                      "Done drawing.\n\rWriting...\n\r    amp-L3.gbr\n\r    amp-L1.gbr\n\r"
-                                                      "    amp.drl\n\rDone.\n\r");
+                                                      "    Layer 1 holds no figure: no file written.\n\r"
+                                                      "    No holes: no drill file written.\n\r"
+                                                      "Done drawing.\n\rWriting...\n\r    amp-L3.gbr\n\rDone.\n\r");
     const std::string layer3 = slurp(m_dir / "amp-L3.gbr");
-    EXPECT_NE(layer3.find("X0Y0D02*\nX1000000Y0D01*\n"), std::string::npos) << layer3;
+    EXPECT_NE(layer3.find("X0Y0D02*\nX1000000D01*\n"), std::string::npos) << layer3;  // Y did not change
     EXPECT_EQ(layer3.substr(layer3.size() - 5), "M02*\n");
-    EXPECT_EQ(slurp(m_dir / "amp-L1.gbr").find("D01*"), std::string::npos);  // an empty layer
+    EXPECT_FALSE(fs::exists(m_dir / "amp-L1.gbr"));
+    EXPECT_EQ(slurp(m_dir / "amp.drl"), "an older drill file with holes");  // not replaced by an empty one
+    fs::remove(m_dir / "amp.drl");
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().filename().string().find(".gbr."), std::string::npos) << entry.path();  // nothing half-written
 
     // A file that cannot be replaced ends the run; what was there stays.
-    fs::remove(m_dir / "amp-L1.gbr");
+    std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary)
+        << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nvector {\n LEVEL 1\nposition 0 0 0 1000\n}\nQUIT\n";
     fs::create_directory(m_dir / "amp-L1.gbr");
     r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     EXPECT_EQ(r.status, 1);
@@ -364,6 +520,161 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.substr(r.out.find("\n\r") + 2), "Board file would be replaced: amp.drl.\n\r");
     EXPECT_EQ(slurp(m_dir / "amp.drl"), "vector {\nposition 0 0 10 0\n}\nQUIT\n");
+}
+
+
+// A whole fabrication set by layer roles: gerbv draws every file; copper and legend are the printed
+// page of the same layers; the solder mask opens every pad once and nothing else; the holes of
+// the board are drilled once each, plated ones on copper; the job file names exactly the files
+// written, with the functions and polarities they declare.
+TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
+{
+    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
+    fs::create_directory(m_dir / "set");
+    const ProgramRun r = runProgram(plotwell, {"-Ogerber", "-F1:top,2:bottom,0:silktop,7:outline,mask:6", "../board.pcb"},
+                                    (m_dir / "set").string(), {}, 120);
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::vector<std::string> names{"board.gtl", "board.gbl", "board.gto", "board.gko", "board.gts", "board.gtp",
+                                         "board.gbs", "board.gbp", "board.drl", "board-npth.drl", "board.gbrjob"};
+    std::string written;
+    for (const std::string& name : names) written += "    " + name + "\n\r";
+    EXPECT_EQ(r.out.substr(r.out.find("Drawing...")),
+              "Drawing...\n\r    Processing Layer 7.\n\r    Processing Layer 2.\n\r    Processing Layer 1.\n\r"
+              "    Processing Layer 0.\n\rDone drawing.\n\rWriting...\n\r" + written + "Done.\n\r");
+    std::set<std::string> onDisk;
+    for (const auto& entry : fs::directory_iterator(m_dir / "set")) onDisk.insert(entry.path().filename().string());
+    EXPECT_EQ(onDisk, std::set<std::string>(names.begin(), names.end()));
+
+    // Every file declares what it is, and gerbv draws each of them.
+    const std::map<std::string, std::pair<std::string, std::string>> declared{
+        {"board.gtl", {"Copper,L1,Top", "Positive"}},   {"board.gbl", {"Copper,L2,Bot", "Positive"}},
+        {"board.gto", {"Legend,Top", "Positive"}},      {"board.gko", {"Profile,NP", "Positive"}},
+        {"board.gts", {"Soldermask,Top", "Negative"}},  {"board.gbs", {"Soldermask,Bot", "Negative"}},
+        {"board.gtp", {"Paste,Top", "Positive"}},       {"board.gbp", {"Paste,Bot", "Positive"}},
+        {"board.drl", {"Plated,1,2,PTH", "Positive"}},  {"board-npth.drl", {"NonPlated,1,2,NPTH", "Positive"}},
+    };
+    std::map<std::string, GerberRead> files;
+    for (const auto& [name, attributes] : declared) {
+        const std::string text = slurp(m_dir / "set" / name);
+        if (name.ends_with(".drl")) {
+            EXPECT_NE(text.find("; #@! TF.FileFunction," + attributes.first + "\n"), std::string::npos) << name;
+        } else {
+            files[name] = readGerber(text);
+            EXPECT_EQ(files[name].fileFunction, attributes.first) << name;
+            EXPECT_EQ(files[name].polarity, attributes.second) << name;
+            EXPECT_EQ(files[name].faults, "") << name;
+        }
+        EXPECT_EQ(shell(inDir("gerbv -x png -B 0 -D 100 -b '#FFFFFF' -o " + name + ".png -f '#000000FF' set/" + name + " 2>/dev/null")), 0) << name;
+        EXPECT_GT(readPng(m_dir / (name + ".png")).count(), 0) << name;
+    }
+    // Aperture functions: pads by whether they have a hole, the rest of the copper conductors,
+    // the outline one thin profile aperture.
+    std::set<std::string> topFunctions, profileFunctions;
+    for (const auto& [code, aperture] : files["board.gtl"].apertures) topFunctions.insert(aperture.function);
+    EXPECT_EQ(topFunctions, (std::set<std::string>{"ComponentPad", "SMDPad,CuDef", "Conductor"}));
+    ASSERT_EQ(files["board.gko"].apertures.size(), 1u);
+    EXPECT_EQ(files["board.gko"].apertures.begin()->second.function, "Profile");
+    EXPECT_EQ(files["board.gko"].draws, 4);
+    for (const auto& [code, aperture] : files["board.gto"].apertures) EXPECT_EQ(aperture.function, "Other,Figure");
+
+    // Copper and legend less the drilled holes are the printed page of the same layers.
+    const Picture page = postScriptPage({"-L012"});
+    const Picture copper = gerbvPicture({"set/board.gtl", "set/board.gbl"}, "copper.png");
+    const Picture artwork = gerbvPicture({"set/board.gtl", "set/board.gbl", "set/board.gto"}, "artwork.png");
+    const Picture plated = gerbvPicture({"set/board.drl"}, "plated.png");
+    const Picture unplated = gerbvPicture({"set/board-npth.drl"}, "unplated.png");
+    ASSERT_EQ(copper.ink.size(), plated.ink.size());
+    Picture board = artwork;
+    long platedOffCopper = 0;
+    for (size_t i = 0; i < board.ink.size(); ++i) {
+        platedOffCopper += plated.ink[i] && !copper.ink[i];
+        board.ink[i] = artwork.ink[i] && !plated.ink[i] && !unplated.ink[i];
+    }
+    EXPECT_EQ(platedOffCopper, 0) << "dots of plated holes off the copper";
+    expectSamePicture(page, board, "copper and legend less the drilled holes");
+
+    // Solder mask and paste: one opening, 6 units wider all round, on every pad of its side and
+    // nowhere else; paste on the pads without holes.
+    for (const auto& [copperName, maskName, pasteName, pads, smd] :
+         {std::tuple{"board.gtl", "board.gts", "board.gtp", 7, 2}, std::tuple{"board.gbl", "board.gbs", "board.gbp", 3, 1}}) {
+        std::multiset<GerberRead::Flash> expectedMask, expectedPaste, mask, paste;
+        for (GerberRead::Flash f : files[copperName].flashes) {
+            ASSERT_TRUE(f.function == "ComponentPad" || f.function == "SMDPad,CuDef") << copperName << " " << f.function;
+            if (f.function == "SMDPad,CuDef") expectedPaste.insert(f);
+            f.diameter += 2 * 6000;
+            expectedMask.insert(f);
+        }
+        for (GerberRead::Flash f : files[maskName].flashes) mask.insert(f);
+        for (GerberRead::Flash f : files[pasteName].flashes) paste.insert(f);
+        EXPECT_EQ(expectedMask.size(), size_t(pads)) << copperName;
+        EXPECT_EQ(expectedPaste.size(), size_t(smd)) << copperName;
+        EXPECT_TRUE(mask == expectedMask) << maskName;
+        EXPECT_TRUE(paste == expectedPaste) << pasteName;
+    }
+
+    // Every pin's hole, once: plated where a pin lies on copper, each on a copper pad; unplated
+    // for the legend's pin and the pin on a layer without a role.
+    const auto platedHoles = readDrill(slurp(m_dir / "set" / "board.drl"));
+    const auto unplatedHoles = readDrill(slurp(m_dir / "set" / "board-npth.drl"));
+    using Hole = std::tuple<long long, long long, long long>;
+    EXPECT_EQ(std::set<Hole>(platedHoles.begin(), platedHoles.end()),
+              (std::set<Hole>{{1000000, 1000000, 40000}, {1600000, 500000, 35000}, {1600000, 800000, 35000},
+                              {2000000, 1800000, 45000}, {2500000, 1500000, 30000}, {2600000, 1500000, 30000}}));
+    EXPECT_EQ(platedHoles.size(), 6u) << "a hole drilled twice";
+    EXPECT_EQ(unplatedHoles, (std::vector<Hole>{{3700000, 300000, 30000}, {3500000, 2300000, 25000}}));
+    for (const auto& [x, y, diameter] : platedHoles) {
+        bool onPad = false;
+        for (const char* name : {"board.gtl", "board.gbl"})
+            for (const GerberRead::Flash& f : files[name].flashes) onPad |= f.x == x && f.y == y && f.diameter > diameter;
+        EXPECT_TRUE(onPad) << "hole at " << x << "," << y;
+    }
+
+    // The job file is JSON that names exactly the other files, as they declare themselves.
+    ASSERT_EQ(shell(inDir("python3 -c \"import json; job = json.load(open('set/board.gbrjob')); "
+                          "print(job['Header']['GenerationSoftware']['Application']); "
+                          "print(job['GeneralSpecs']['LayerNumber'], job['GeneralSpecs']['Size']['X'], job['GeneralSpecs']['Size']['Y']); "
+                          "[print(f['Path'], f['FileFunction'], f['FilePolarity']) for f in job['FilesAttributes']]\" > job.txt")),
+              0);
+    std::string listed = "Plotwell\n2 101.6 76.2\n";
+    for (const std::string& name : names)
+        if (name != "board.gbrjob") listed += name + " " + declared.at(name).first + " " + declared.at(name).second + "\n";
+    EXPECT_EQ(slurp(m_dir / "job.txt"), listed);
+}
+
+// Inner copper layers take their numbers in the order given, the bottom the last; the drill
+// files span all of them; a layer with a role but no figure still has its file.
+TEST_F(VectorOutput, InnerLayersAreNumberedInTheOrderGiven)
+{
+    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
+    const ProgramRun r = plot({"-Ogerber", "-F1:top,4:inner,3:inner,2:bottom,7:outline", "board.pcb"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    const std::pair<const char*, const char*> functions[] = {
+        {"board.gtl", "Copper,L1,Top"}, {"board.g2l", "Copper,L2,Inr"}, {"board.g3l", "Copper,L3,Inr"},
+        {"board.gbl", "Copper,L4,Bot"}, {"board.gko", "Profile,NP"},
+    };
+    for (const auto& [name, function] : functions) EXPECT_EQ(readGerber(slurp(m_dir / name)).fileFunction, function) << name;
+    EXPECT_EQ(readGerber(slurp(m_dir / "board.g2l")).draws + readGerber(slurp(m_dir / "board.g2l")).flashes.size(), 0u);
+    EXPECT_NE(slurp(m_dir / "board.drl").find("; #@! TF.FileFunction,Plated,1,4,PTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board-npth.drl").find("; #@! TF.FileFunction,NonPlated,1,4,NPTH\n"), std::string::npos);
+    EXPECT_NE(slurp(m_dir / "board.gbrjob").find("\"LayerNumber\": 4"), std::string::npos);
+}
+
+// Roles without an outline still make a set, and say so; a board whose name holds Gerber's own
+// characters cannot break its files.
+TEST_F(VectorOutput, SetWithoutOutlineAndWithAnOddName)
+{
+    std::ofstream(m_dir / "odd*50%.pcb", std::ios::binary) << fabricationBoard();
+    const ProgramRun r = plot({"-Ogerber", "-F1:top,2:bottom", "odd*50%.pcb"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("Drawing...\n\r    No outline layer: the set has no board profile.\n\r"), std::string::npos) << r.out;
+    EXPECT_FALSE(fs::exists(m_dir / "odd*50%.gko"));
+    const std::string top = slurp(m_dir / "odd*50%.gtl");
+    EXPECT_TRUE(top.starts_with("G04 Top copper of board odd\\u002A50\\u0025.pcb, plotted by Plotwell*\n")) << top.substr(0, 80);
+    EXPECT_EQ(readGerber(top).faults, "");
+    EXPECT_EQ(readGerber(top).flashes.size(), 7u);
+    EXPECT_NE(slurp(m_dir / "odd*50%.drl").find("; Plated holes of board odd\\u002A50\\u0025.pcb,"), std::string::npos);
+    ASSERT_EQ(shell(inDir("python3 -c \"import json; print(*[f['Path'] for f in json.load(open('odd*50%.gbrjob'))['FilesAttributes']])\" > job.txt")), 0);
+    EXPECT_EQ(slurp(m_dir / "job.txt"), "odd*50%.gtl odd*50%.gbl odd*50%.gts odd*50%.gtp odd*50%.gbs odd*50%.gbp odd*50%.drl odd*50%-npth.drl\n");
 }
 
 } // namespace

@@ -8,6 +8,9 @@
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
+#include "editor/commands/RetypeText.h"
+#include "views/ItemPicking.h"
+#include "views/ItemRenderer.h"
 #include "views/Redraw.h"
 #include "views/ViewTransforms.h"
 
@@ -72,13 +75,38 @@ TEST_F(ItemFigures, LayersArePaintedFromSevenDownSoThatLayerZeroIsOnTop)
     place<VectorItem>(2, int16_t(5600), int16_t(5700), int16_t(6400), int16_t(5700));
     visibleLayers = 0xFFFF & ~(1u << 2);  // layer 2 hidden
 
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     EXPECT_EQ(visibleLayers, 0xFFFF & ~(1u << 2));
     EXPECT_EQ(pxAt(6000, 6000), layerColour[0]);  // the trace over the vector
     EXPECT_EQ(pxAt(6000, 6300), layerColour[7]);
     EXPECT_EQ(pxAt(6200 + 25, 6200), layerColour[1]);  // the member pin, in its own layer's colour
     EXPECT_EQ(pxAt(6200, 6200), 1);                     // its hole
     EXPECT_EQ(pxAt(5800, 5700), 1);                     // the hidden layer's vector
+}
+
+TEST_F(ItemFigures, ARendererDrawsIntoItsOwnViewWithItsOwnLayers)
+{
+    place<TraceItem>(2, int16_t(5600), int16_t(6000), int16_t(6400), int16_t(6000));
+    place<VectorItem>(4, int16_t(6000), int16_t(5600), int16_t(6000), int16_t(6400));
+    const toolkit::Panel& panel = *view->panel;
+
+    // The layers are the renderer's, not the visible ones: layer 2 left out, all layers visible.
+    ItemRenderer(view, 0xFFFF & ~(1u << 2)).drawAll(boardList);
+    EXPECT_EQ(count(layerColour[2], panel.x1, panel.y1, panel.x2, panel.y2), 0);
+    EXPECT_EQ(pxAt(6000, 5800), layerColour[4]);
+    // Without a view nothing is drawn.
+    drawViewFrame(*view);
+    ItemRenderer(nullptr, 0xFFFF).drawAll(boardList);
+    EXPECT_EQ(count(layerColour[4], panel.x1, panel.y1, panel.x2, panel.y2), 0);
+
+    // A second view over the first, not current, at the start scale: its redraw lands in it.
+    ViewWindow* other = createView();
+    ASSERT_NE(other, view);
+    redrawView(*other);
+    EXPECT_EQ(currentView, view);
+    const PanelPixel mid = boardToScreen(*other, 6200, 6000);
+    EXPECT_EQ(px(other->panel->x1 + mid.x, other->panel->y1 + mid.y), layerColour[2]);
+    EXPECT_NE(pxAt(6200, 6000), layerColour[2]) << "nothing drawn at the current view's scale";
 }
 
 TEST_F(ItemFigures, HighlightingTwiceRestoresEveryPixelOfEveryKind)
@@ -92,17 +120,17 @@ TEST_F(ItemFigures, HighlightingTwiceRestoresEveryPixelOfEveryKind)
     auto* group = place<ComplexItem>(3, int16_t(0), int16_t(0));
     group->addMember(std::make_unique<VectorItem>(5700, 5800, 6400, 5800));
     group->addMember(std::make_unique<TraceItem>(5800, 6100, 5800, 6600));
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     const std::vector<uint8_t> drawn = quietScreen();
     ASSERT_GT(count(layerColour[4], view->panel->x1, view->panel->y1, view->panel->x2, view->panel->y2), 50);
 
     for (BoardItem* item : std::initializer_list<BoardItem*>{vector, trace, text, conic, group}) {
-        item->highlight();
+        currentRenderer().highlight(*item);
         if (item == conic)
             EXPECT_EQ(quietScreen(), drawn) << "a conic shows nothing";
         else
             EXPECT_NE(quietScreen(), drawn) << int(item->kind());
-        item->unhighlight();
+        currentRenderer().unhighlight(*item);
         EXPECT_EQ(quietScreen(), drawn) << int(item->kind());
     }
 }
@@ -110,34 +138,34 @@ TEST_F(ItemFigures, HighlightingTwiceRestoresEveryPixelOfEveryKind)
 TEST_F(ItemFigures, PinsPaintOverAndComeBackInTheirOwnColour)
 {
     auto* pin = place<PinItem>(1, int16_t(6000), int16_t(6000), PinSize{200, 200, 80});
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     EXPECT_EQ(pxAt(6080, 6000), layerColour[1]);
     EXPECT_EQ(pxAt(6000, 6000), 1);
     const std::vector<uint8_t> drawn = quietScreen();
 
-    pin->highlight();
+    currentRenderer().highlight(*pin);
     EXPECT_EQ(pxAt(6080, 6000), 15);
     EXPECT_EQ(pxAt(6000, 6000), 1);
-    pin->unhighlight();
+    currentRenderer().unhighlight(*pin);
     EXPECT_EQ(quietScreen(), drawn);
 
     // Hidden, the pin is not drawn, yet un-highlighting paints it all the same, and erasing
     // clears it.
     drawViewFrame(*view);
     visibleLayers = 0xFFFF & ~(1u << 1);
-    pin->draw();
+    currentRenderer().draw(*pin);
     EXPECT_EQ(pxAt(6080, 6000), 1);
-    pin->highlight();
-    pin->unhighlight();
+    currentRenderer().highlight(*pin);
+    currentRenderer().unhighlight(*pin);
     EXPECT_EQ(pxAt(6080, 6000), layerColour[1]);
-    pin->erase();
+    currentRenderer().erase(*pin);
     EXPECT_EQ(count(layerColour[1], view->panel->x1, view->panel->y1, view->panel->x2, view->panel->y2), 0);
 
     // Inside diameter equal to the outside: a background disc.
     drawViewFrame(*view);
     visibleLayers = 0xFFFF;
     pin->inner = pin->outerX;
-    pin->draw();
+    currentRenderer().draw(*pin);
     EXPECT_EQ(count(layerColour[1], view->panel->x1, view->panel->y1, view->panel->x2, view->panel->y2), 0);
 }
 
@@ -146,12 +174,12 @@ TEST_F(ItemFigures, EraseClearsTheWholeFigureOnAHiddenLayerToo)
     auto* trace = place<TraceItem>(2, int16_t(5600), int16_t(6000), int16_t(6400), int16_t(6100));
     trace->setWidth(60);
     auto* text = place<TextItem>(2, int16_t(5600), int16_t(5700), "PCB", int16_t(120));
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     const toolkit::Panel& panel = *view->panel;
     EXPECT_GT(count(layerColour[2], panel.x1, panel.y1, panel.x2, panel.y2), 500);
     visibleLayers = 0;
-    trace->erase();
-    text->erase();
+    currentRenderer().erase(*trace);
+    currentRenderer().erase(*text);
     EXPECT_EQ(count(layerColour[2], panel.x1, panel.y1, panel.x2, panel.y2), 0);
     EXPECT_EQ(gfx::getcolor(), 1);
 }
@@ -159,24 +187,24 @@ TEST_F(ItemFigures, EraseClearsTheWholeFigureOnAHiddenLayerToo)
 TEST_F(ItemFigures, PickIsAcceptedWithTheLeftButtonAndDeclinedWithTheRight)
 {
     auto* vector = place<VectorItem>(3, int16_t(5600), int16_t(6000), int16_t(6400), int16_t(6000));
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     const std::vector<uint8_t> drawn = quietScreen();
 
     clickAt(6000, 6000, pointButtons::right);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), nullptr);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), nullptr);
     EXPECT_NE(promptPanel, nullptr);  // the prompt stays on its line
     EXPECT_EQ(quietScreen(), drawn);
 
     clickAt(6000, 6000, pointButtons::left);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), vector);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), vector);
     clickAt(6000, 6000, pointButtons::both);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), vector);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), vector);
     EXPECT_EQ(quietScreen(), drawn);
 
     // Off the segment's box, or on a hidden layer, nothing is asked and no input is read.
-    EXPECT_EQ(boardList.pickAt(6000, 6050), nullptr);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6050), nullptr);
     visibleLayers = 0xFFFF & ~(1u << 3);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), nullptr);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), nullptr);
     EXPECT_TRUE(host->events.empty());
 }
 
@@ -185,28 +213,28 @@ TEST_F(ItemFigures, DecliningAComplexOffersItsMembersAndConicsIgnoreHiddenLayers
     auto* group = place<ComplexItem>(3, int16_t(0), int16_t(0));
     auto* first = group->addMember(std::make_unique<VectorItem>(5600, 6000, 6400, 6000));
     auto* second = group->addMember(std::make_unique<PinItem>(6000, 6000, PinSize{60, 60, 30}));
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
 
     // The complex (no prompt, buttons read anywhere), then the newer member, then the older one.
     click(5, 5, pointButtons::right);
     clickAt(6000, 6000, pointButtons::right);
     clickAt(6000, 6000, pointButtons::left);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), first);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), first);
     EXPECT_TRUE(host->events.empty());
 
     click(5, 5, pointButtons::right);
     clickAt(6000, 6000, pointButtons::left);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), second);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), second);
 
     click(5, 5, pointButtons::left);
-    EXPECT_EQ(boardList.pickAt(6000, 6000), group);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6000, 6000), group);
 
     while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
     auto* conic = place<ConicItem>(4, int16_t(6000), int16_t(6000), int16_t(100));
     visibleLayers = 0;
     click(5, 5, pointButtons::left);
-    EXPECT_EQ(boardList.pickAt(6090, 5950), conic);
-    EXPECT_EQ(boardList.pickAt(6200, 6000), nullptr);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6090, 5950), conic);
+    EXPECT_EQ(pickAt(currentRenderer(), boardList, 6200, 6000), nullptr);
 }
 
 TEST_F(ItemFigures, RetypedTextTakesTheKeysUpToEnterWithoutBackspaces)
@@ -217,7 +245,7 @@ TEST_F(ItemFigures, RetypedTextTakesTheKeysUpToEnterWithoutBackspaces)
         host->events.push_back(pc::HostEvent::key(code));
         host->events.push_back(pc::HostEvent::key(uint8_t(code | 0x80)));
     }
-    text->retypeText();
+    retypeText(*text);
     EXPECT_STREQ(text->text(), "abc");
     EXPECT_NE(promptPanel, nullptr);
     EXPECT_EQ(toolkit::inputState.emulation, 1);  // the pointer keys work again
@@ -225,7 +253,7 @@ TEST_F(ItemFigures, RetypedTextTakesTheKeysUpToEnterWithoutBackspaces)
     // Enter alone leaves the text as it was.
     host->events.push_back(pc::HostEvent::key(0x1C));
     host->events.push_back(pc::HostEvent::key(0x9C));
-    text->retypeText();
+    retypeText(*text);
     EXPECT_STREQ(text->text(), "abc");
 
     // The 80th key ends the input, which keeps the first 79.
@@ -233,7 +261,7 @@ TEST_F(ItemFigures, RetypedTextTakesTheKeysUpToEnterWithoutBackspaces)
         host->events.push_back(pc::HostEvent::key(0x1E));
         host->events.push_back(pc::HostEvent::key(0x9E));
     }
-    text->retypeText();
+    retypeText(*text);
     EXPECT_EQ(std::string(text->text()), std::string(79, 'a'));
 }
 
@@ -252,13 +280,13 @@ TEST_F(ItemFigures, EveryLayerShowsOnTheTwoColourScreens)
             const auto y = int16_t(6200 + 30 * layer);  // high enough for the 200 lines of the CGA screen
             place<VectorItem>(layer, int16_t(5600), y, int16_t(6400), y);
         }
-        redrawAll(boardList);
+        currentRenderer().drawAll(boardList);
         for (int layer = 0; layer < 8; ++layer)
             EXPECT_EQ(pxAt(6000, int16_t(6200 + 30 * layer)), 1) << pc::adapterName(adapter) << " layer " << layer;
         const std::vector<uint8_t> drawn = quietScreen();
-        boardList.head()->item->highlight();
+        currentRenderer().highlight(*boardList.head()->item);
         EXPECT_NE(quietScreen(), drawn);
-        boardList.head()->item->unhighlight();
+        currentRenderer().unhighlight(*boardList.head()->item);
         EXPECT_EQ(quietScreen(), drawn);
         while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
     }

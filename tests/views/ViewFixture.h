@@ -4,8 +4,7 @@
 // event per input poll, as a user acting step by step would.
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/screen/ViewItemScreen.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/FreeHeap.h"
 #include "platform/pc/Host.h"
@@ -72,7 +71,6 @@ protected:
         toolkit::setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
         // The pointer rests in the bottom-right corner, away from every figure the tests look at.
         toolkit::setPointerPosition(gfx::getmaxx() - 30, gfx::getmaxy() - 30);
-        installViewItemScreen();
         fastDrawing = 0;
         visibleLayers = 0xFFFF;
         currentLayer = 3;
@@ -83,7 +81,6 @@ protected:
     void TearDown() override
     {
         while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
-        setItemScreen(nullptr);
         resetViewGlobals();
         resetPromptLine();
         toolkit::resetPanelGlobals();

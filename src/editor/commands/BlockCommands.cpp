@@ -3,9 +3,10 @@
 #include "editor/commands/Commands.h"
 
 #include "board/ItemList.h"
-#include "editor/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
-#include "editor/commands/RubberBand.h"
+#include "views/ItemRenderer.h"
+#include "views/PromptLine.h"
+#include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
 namespace {
@@ -30,7 +31,7 @@ bool spanBlock(Block& block)
         const uint16_t buttons = followBand(BandShape::rectangle, block.a, block.e);
         if (buttons == rightButton) continue;
         waitForRelease(currentView, released.x, released.y);
-        if (boardList.highlightIn(block.a.x, block.a.y, block.e.x, block.e.y)) return true;
+        if (currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) return true;
         showMessage("Nothing found!");
     }
 }
@@ -53,20 +54,21 @@ void moveOrCopyBlock(Transfer transfer)
         showPrompt(transfer == Transfer::move ? "Move From: " : "Copy From: ");
         BoardPoint from;
         if (waitForPress(currentView, from.x, from.y) == rightButton) {
-            boardList.unhighlightIn(a.x, a.y, e.x, e.y);
+            currentRenderer().unhighlightIn(boardList, a.x, a.y, e.x, e.y);
         } else {
             BoardPoint released;
             waitForRelease(currentView, released.x, released.y);
             showPrompt(transfer == Transfer::move ? "Move To: " : "Copy To: ");
             BoardPoint to;
             const uint16_t buttons = waitForPress(currentView, to.x, to.y);
-            boardList.unhighlightIn(a.x, a.y, e.x, e.y);
+            currentRenderer().unhighlightIn(boardList, a.x, a.y, e.x, e.y);
             if (buttons != rightButton) {
                 const int16_t dx = wrap16(to.x - from.x);
                 const int16_t dy = wrap16(to.y - from.y);
                 const BusyPointer busy;
-                if (transfer == Transfer::move) boardList.moveIn(a.x, a.y, e.x, e.y, dx, dy);
-                else boardList.copyIn(a.x, a.y, e.x, e.y, dx, dy);
+                RendererWatcher screen(currentRenderer());
+                if (transfer == Transfer::move) boardList.moveIn(a.x, a.y, e.x, e.y, dx, dy, &screen);
+                else boardList.copyIn(a.x, a.y, e.x, e.y, dx, dy, &screen);
             }
         }
     }
@@ -82,11 +84,12 @@ uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
         showPrompt("Do Delete? ");
         BoardPoint point;
         if (waitForPress(currentView, point.x, point.y) == rightButton) {
-            boardList.unhighlightIn(block.a.x, block.a.y, block.e.x, block.e.y);
+            currentRenderer().unhighlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y);
         } else {
             waitForRelease(currentView, point.x, point.y);
             const BusyPointer busy;
-            boardList.deleteIn(block.a.x, block.a.y, block.e.x, block.e.y);
+            RendererWatcher screen(currentRenderer());
+            boardList.deleteIn(block.a.x, block.a.y, block.e.x, block.e.y, &screen);
         }
     }
     endBlockCommand();
@@ -113,7 +116,7 @@ uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
         showPrompt("Rotate About: ");
         BoardPoint centre;
         if (waitForPress(currentView, centre.x, centre.y) == rightButton) {
-            boardList.unhighlightIn(block.a.x, block.a.y, block.e.x, block.e.y);
+            currentRenderer().unhighlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y);
             break;
         }
         waitForRelease(currentView, centre.x, centre.y);
@@ -121,14 +124,15 @@ uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
         const int16_t q = wrap16(centre.x - centre.y);
         {
             const BusyPointer busy;
-            boardList.rotateIn(block.a.x, block.a.y, block.e.x, block.e.y, p, q);
+            RendererWatcher screen(currentRenderer());
+            boardList.rotateIn(block.a.x, block.a.y, block.e.x, block.e.y, p, q, &screen);
         }
         // The rectangle turns with the block, so that it encloses the turned items.
         block.a = rotatedQuarter(block.a, p, q);
         block.e = rotatedQuarter(block.e, p, q);
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
-        if (!boardList.highlightIn(block.a.x, block.a.y, block.e.x, block.e.y)) {
+        if (!currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) {
             showMessage("Nothing found!");
             spanned = spanBlock(block);
         }

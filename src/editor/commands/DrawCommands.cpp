@@ -6,10 +6,11 @@
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "editor/PromptLine.h"
-#include "editor/commands/RubberBand.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/CursorGuards.h"
+#include "views/ItemRenderer.h"
+#include "views/PromptLine.h"
+#include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
 #include <memory>
@@ -39,7 +40,7 @@ void drawChains()
             // A segment of no length makes nothing.
             if (point != start) {
                 const toolkit::HiddenPointer hidden;
-                boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y))->draw();
+                currentRenderer().draw(*boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y)));
             }
             // The next segment starts where this one ended, not where the button went up.
             BoardPoint released;
@@ -74,7 +75,7 @@ uint16_t placePins(toolkit::Panel*, toolkit::HitArea*)
         if (waitForPress(currentView, centre.x, centre.y) == rightButton) break;
         BoardItem* pin = boardList.add(std::make_unique<PinItem>(centre.x, centre.y, defaultPin));
         toolkit::hideCursor();
-        pin->draw();
+        currentRenderer().draw(*pin);
         toolkit::showCursor();
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);

@@ -4,8 +4,10 @@
 #include "editor/commands/Commands.h"
 
 #include "board/ItemList.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "toolkit/Cursor.h"
+#include "views/ItemPicking.h"
+#include "views/ItemRenderer.h"
 #include "views/ViewWindow.h"
 
 namespace {
@@ -21,7 +23,8 @@ void editOneItem(Action action)
         BoardPoint from;
         if (waitForPress(currentView, from.x, from.y) == rightButton) break;
         waitForRelease(currentView, from.x, from.y);
-        BoardItem* item = boardList.pickAt(from.x, from.y);
+        const ItemRenderer renderer = currentRenderer();
+        BoardItem* item = pickAt(renderer, boardList, from.x, from.y);
         BoardPoint to;
         if (action != Action::remove) pickPoint(currentView, to.x, to.y);
         if (!item) {
@@ -32,16 +35,18 @@ void editOneItem(Action action)
         const int16_t dy = wrap16(to.y - from.y);
         switch (action) {
         case Action::remove:
-            item->erase();
+            renderer.erase(*item);
             // A member of a complex leaves its complex; the complex goes when it is left empty.
             boardList.removeNested(item);
             break;
         case Action::move:
-            item->erase();
+            renderer.erase(*item);
             item->moveBy(dx, dy);
-            item->draw();
+            renderer.draw(*item);
             break;
-        case Action::copy: item->copyBy(dx, dy); break;
+        case Action::copy:
+            if (const BoardItem* copy = item->copyBy(dx, dy)) renderer.draw(*copy);
+            break;
         }
     }
     showPrompt("");

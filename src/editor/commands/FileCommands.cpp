@@ -7,7 +7,7 @@
 #include "boardfile/BoardSaver.h"
 #include "boardfile/Parser.h"
 #include "boardfile/WorkingPaths.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/dos/Drives.h"
@@ -25,7 +25,7 @@
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
-#include "views/Redraw.h"
+#include "views/ItemRenderer.h"
 #include "views/ViewFrame.h"
 #include "views/ViewGrid.h"
 #include "views/ViewWindow.h"
@@ -46,12 +46,15 @@ void editorMessage(const char* format, va_list args)
     showMessage("%s", text);
 }
 
+// A vector or trace read from a board file shows at once, as the board loads.
+void showReadItem(const BoardItem& item) { currentRenderer().draw(item); }
+
 // After a load the current view shows the board anew.
 void redrawCurrentView()
 {
     toolkit::hideCursor();
     drawViewFrame(*currentView);
-    redrawAll(boardList);
+    currentRenderer().drawAll(boardList);
     drawGrid(*currentView);
     toolkit::showCursor();
 }
@@ -91,6 +94,7 @@ void useEditorFiles()
     boardHostPath = hostPathOf;
     boardLoadRedraw = redrawCurrentView;
     parserReports.showMessage = editorMessage;
+    parserReports.showItem = showReadItem;
 }
 
 uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
@@ -114,8 +118,10 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
     if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
     toolkit::showCursor();
     const BusyPointer busy;
-    boardList.deleteIn(0, 0, boardMaxX, boardMaxY);
-    redrawAll(boardList);
+    const ItemRenderer renderer = currentRenderer();
+    RendererWatcher screen(renderer);
+    boardList.deleteIn(0, 0, boardMaxX, boardMaxY, &screen);
+    renderer.drawAll(boardList);
     return 0;
 }
 

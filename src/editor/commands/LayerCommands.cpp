@@ -3,7 +3,7 @@
 #include "editor/commands/Commands.h"
 
 #include "board/Layers.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"

@@ -4,7 +4,7 @@
 
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "views/ViewWindow.h"

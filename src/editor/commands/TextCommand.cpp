@@ -5,7 +5,8 @@
 
 #include "board/ItemList.h"
 #include "board/TextItem.h"
-#include "editor/PromptLine.h"
+#include "views/ItemRenderer.h"
+#include "views/PromptLine.h"
 #include "views/ViewWindow.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
@@ -138,7 +139,7 @@ uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
         if (!runTextDialog(size, angle, text)) break;
         currentTextSize = size;
         currentTextAngle = angle;
-        boardList.add(std::make_unique<TextItem>(at.x, at.y, text, size))->draw();
+        currentRenderer().draw(*boardList.add(std::make_unique<TextItem>(at.x, at.y, text, size)));
     }
     waitForRelease(currentView, at.x, at.y);
     showPrompt("");

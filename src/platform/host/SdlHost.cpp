@@ -32,7 +32,7 @@ struct SdlHost::Impl {
     // What the window shows now, to present only when the screen changed.
     pc::VideoMemory::Planes shownPlanes;
     pc::VideoMode shownMode;
-    std::vector<pc::Rgb> shownColours;
+    pc::Palette shownPalette;
     int shownWidth = 0, shownHeight = 0;
     bool exposed = true;
     Uint32 lastPresent = 0;
@@ -276,10 +276,12 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     const Uint32 now = SDL_GetTicks();
     if (!s.exposed && now - s.lastPresent < framePeriodMs) return;
     if (!memory.mode().graphics()) return;
-    std::vector<pc::Rgb> colours = displayColours(memory, palette);
     s.lastPresent = now;
-    if (!s.exposed && memory.mode() == s.shownMode && memory.planes() == s.shownPlanes && colours == s.shownColours)
+    // An idle program comes here twenty to sixty times a second with the same screen: the palette
+    // and the planes are compared as they are, and nothing is built until they differ.
+    if (!s.exposed && memory.mode() == s.shownMode && palette == s.shownPalette && memory.planes() == s.shownPlanes)
         return;
+    std::vector<pc::Rgb> colours = displayColours(memory, palette);
     s.exposed = false;
     const std::vector<uint8_t> indices = memory.indices();
 
@@ -310,7 +312,7 @@ void SdlHost::present(const pc::VideoMemory& memory, const pc::Palette& palette)
     SDL_RenderPresent(s.renderer);
     s.shownPlanes = memory.planes();
     s.shownMode = memory.mode();
-    s.shownColours = std::move(colours);
+    s.shownPalette = palette;
     s.shownWidth = w;
     s.shownHeight = h;
     if (s.warpPending) {

@@ -39,6 +39,12 @@ void onSignal(int signal)
 
 PollRoutine pollStart = nullptr;
 
+// Resting: nothing has come for a second more than a quiet spell. Waking sixty times a second
+// to look at an unchanged screen is then most of what the idle program costs, so an idle poll
+// waits three frames; a host event still ends the wait at once.
+constexpr int restingWaitMs = 50;
+constexpr unsigned restingAfterPolls = EventPump::quietAfterPolls + 60;  // about a second of frame waits
+
 class RunningGuard {
 public:
     explicit RunningGuard(bool& flag) : flag_(flag) { flag_ = true; }
@@ -99,8 +105,10 @@ void EventPump::pump(Host& host)
     if (!events.empty()) {
         quietPolls_ = 0;
     } else if (!host.scripted()) {
-        if (quietPolls_ < quietAfterPolls) ++quietPolls_;
-        host.idle(quietPolls_ < quietAfterPolls ? activeWaitMs : quietWaitMs);
+        if (quietPolls_ < restingAfterPolls) ++quietPolls_;
+        host.idle(quietPolls_ < quietAfterPolls     ? activeWaitMs
+                  : quietPolls_ < restingAfterPolls ? quietWaitMs
+                                                    : restingWaitMs);
     }
 }
 

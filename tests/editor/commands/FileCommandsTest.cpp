@@ -12,6 +12,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -153,8 +155,9 @@ Dots readPbm(const std::string& pbm)
 }
 
 // The same board drawn in the editor becomes Gerber, drill and PDF files that independent readers
-// take: gerbv draws the copper and the hole (turned into pages that pdftoppm rasterises), and
-// pdftoppm renders Plotwell's own PDF page.
+// take: gerbv draws the copper and the hole (turned into pages that pdftoppm rasterises), a whole
+// fabrication set by layer roles is what its job file lists, and pdftoppm renders Plotwell's own
+// PDF page.
 TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
 {
     Script script;
@@ -186,6 +189,42 @@ TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
     for (size_t i = 0; i < drill.ink.size(); ++i)
         if (drill.ink[i]) {
             EXPECT_TRUE(copper.ink[i]) << "a hole off its pad at dot " << i;
+        }
+
+    // The same board as a fabrication set by layer roles: the drawing's layer 3 as top copper.
+    // Every file written is named in the job file; gerbv draws the copper, the solder mask opening
+    // on the pin and the hole inside it.
+    const ProgramRun set = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell",
+                                      {"-Ogerber", "-F3:top,4:bottom,0:silktop,7:outline", "PLOT.PCB"}, drive);
+    ASSERT_EQ(set.status, 0) << set.out << set.err;
+    std::set<std::string> written;
+    std::smatch name;
+    for (std::string rest = set.out.substr(set.out.find("Writing...")); std::regex_search(rest, name, std::regex("\n\r    (\\S+)"));
+         rest = name.suffix())
+        written.insert(name[1]);
+    EXPECT_EQ(written, (std::set<std::string>{"PLOT.gtl", "PLOT.gbl", "PLOT.gto", "PLOT.gko", "PLOT.gts", "PLOT.gtp", "PLOT.gbs",
+                                              "PLOT.gbp", "PLOT.drl", "PLOT.gbrjob"}));
+    const std::string listJob = "cd '" + drive + "' && python3 -c \"import json; "
+                                "[print(f['Path']) for f in json.load(open('PLOT.gbrjob'))['FilesAttributes']]\" > job.txt";
+    ASSERT_EQ(std::system(listJob.c_str()), 0);
+    std::set<std::string> listed{"PLOT.gbrjob"};
+    std::istringstream job(fileText("job.txt"));
+    for (std::string line; std::getline(job, line);) {
+        listed.insert(line);
+        EXPECT_TRUE(std::filesystem::exists(path(line))) << line;
+    }
+    EXPECT_EQ(listed, written);
+    const Dots top = gerbvDots("PLOT.gtl", "top");
+    const Dots mask = gerbvDots("PLOT.gts", "mask");
+    const Dots holes = gerbvDots("PLOT.drl", "holes");
+    ASSERT_EQ(top.ink.size(), mask.ink.size());
+    ASSERT_EQ(top.ink.size(), holes.ink.size());
+    EXPECT_GT(top.count(), 90);
+    EXPECT_GT(mask.count(), holes.count());  // the opening is wider than the pad, the hole narrower
+    EXPECT_GT(holes.count(), 0);
+    for (size_t i = 0; i < holes.ink.size(); ++i)
+        if (holes.ink[i]) {
+            EXPECT_TRUE(top.ink[i] && mask.ink[i]) << "a hole off its pad or its mask opening at dot " << i;
         }
 
     const ProgramRun pdf = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-Opdf", "-Pfile", "PLOT.PCB"}, drive);

@@ -31,6 +31,8 @@ TEST_F(MachineTest, IdleWaitsGrowOnlyAfterAQuietSpell)
     EXPECT_EQ(host->lastWaitMs, EventPump::activeWaitMs);
     for (unsigned i = 0; i < EventPump::quietAfterPolls; ++i) pollInput();
     EXPECT_EQ(host->lastWaitMs, EventPump::quietWaitMs);
+    for (unsigned i = 0; i < 4 * EventPump::quietAfterPolls; ++i) pollInput();
+    EXPECT_GT(host->lastWaitMs, EventPump::quietWaitMs) << "a long quiet spell: longer waits";
     host->queued = {HostEvent::key(0x1E)};
     pollInput();  // input: back to short waits at once
     pollInput();

@@ -1,10 +1,10 @@
-#include "editor/commands/RubberBand.h"
+#include "views/RubberBand.h"
 
-#include "editor/PromptLine.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/CursorGuards.h"
 #include "views/BoardDrawing.h"
 #include "views/Pen.h"
+#include "views/PromptLine.h"
 #include "views/ViewWindow.h"
 
 namespace {

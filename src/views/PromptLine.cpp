@@ -1,4 +1,4 @@
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"

@@ -1,4 +1,4 @@
-#include "editor/PromptLine.h"
+#include "views/PromptLine.h"
 
 #include "toolkit/Input.h"
 #include "toolkit/dialogs/Waits.h"

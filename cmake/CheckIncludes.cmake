@@ -1,0 +1,15 @@
+# cmake -DFILES=a;b -DALLOWED=board;platform -DSTAMP=file -P CheckIncludes.cmake: fails when one
+# of the files includes a project header from a folder outside ALLOWED ("folder/..." in quotes).
+cmake_policy(SET CMP0054 NEW)
+cmake_policy(SET CMP0057 NEW)
+foreach(file IN LISTS FILES)
+  file(STRINGS "${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^\"/]+/")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "\"([^\"/]+)/" found "${line}")
+    set(folder "${CMAKE_MATCH_1}")
+    if(NOT folder IN_LIST ALLOWED)
+      message(FATAL_ERROR "${file} includes from ${folder}, above its floor: ${line}")
+    endif()
+  endforeach()
+endforeach()
+file(TOUCH "${STAMP}")

@@ -1,0 +1,165 @@
+#include "views/ItemRenderer.h"
+
+#include "board/ComplexItem.h"
+#include "board/Figure.h"
+#include "board/LayerPasses.h"
+#include "board/Layers.h"
+#include "board/PinItem.h"
+#include "board/TraceItem.h"
+#include "platform/graphics/Graphics.h"
+#include "toolkit/Cursor.h"
+#include "views/BoardDrawing.h"
+#include "views/ViewColours.h"
+#include "views/ViewWindow.h"
+
+namespace {
+
+// Draws a figure into a view with one pen; a pin's hole paints background (colour 1).
+class ViewPainter final : public FigureSink {
+public:
+    ViewPainter(const Pen& pen, const ViewWindow* view) : m_pen(pen), m_view(view) {}
+
+    void thinLine(BoardPoint from, BoardPoint to) override
+    {
+        drawBoardLine(m_pen, m_view, from.x, from.y, to.x, to.y);
+    }
+    void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
+    {
+        drawWideLine(m_pen, m_view, from.x, from.y, to.x, to.y, width);
+    }
+    void disc(BoardPoint centre, int16_t diameter, bool hole) override
+    {
+        if (hole) {
+            gfx::setcolor(viewColour(1));
+            drawDisc(Pen(1), m_view, centre.x, centre.y, 0, 360, diameter);
+        } else {
+            drawDisc(m_pen, m_view, centre.x, centre.y, 0, 360, diameter);
+        }
+    }
+    // The conic's circle is not shown on the screen.
+
+private:
+    Pen m_pen;
+    const ViewWindow* m_view;
+};
+
+// White combined by exclusive-or: drawn twice, the screen is as it was.
+Pen exclusivePen()
+{
+    Pen pen(15);
+    pen.writeMode = 1;
+    return pen;
+}
+
+template <class Body>
+void forEachMember(const BoardItem& item, Body body)
+{
+    for (const ItemNode* node = static_cast<const ComplexItem&>(item).members().head(); node;
+         node = node->next.get())
+        body(*node->item);
+}
+
+// The layer passes of a redraw: every item comes in the pass of its own layer.
+class ScreenPasses final : public LayerPassVisitor {
+public:
+    explicit ScreenPasses(const ItemRenderer& renderer) : m_renderer(renderer) {}
+    void visit(const BoardItem& item, int) override { m_renderer.draw(item); }
+
+private:
+    const ItemRenderer& m_renderer;
+};
+
+} // namespace
+
+void ItemRenderer::paint(const BoardItem& item, const Pen& pen) const
+{
+    if (!m_view) return;
+    if (pen.writeMode) gfx::setwritemode(gfx::xorPut);
+    ViewPainter painter(pen, m_view);
+    item.figure(painter);
+    if (pen.writeMode) gfx::setwritemode(gfx::copyPut);
+}
+
+void ItemRenderer::draw(const BoardItem& item) const
+{
+    switch (item.kind()) {
+    case ItemKind::complex: drawAll(static_cast<const ComplexItem&>(item).members()); return;
+    case ItemKind::conic: return;  // a conic shows nothing
+    default:
+        if (layerInMask(m_layerMask, item.layer)) paint(item, Pen(item.colour));
+        return;
+    }
+}
+
+void ItemRenderer::erase(const BoardItem& item) const
+{
+    gfx::setcolor(viewColour(1));
+    if (!m_view) return;
+    const Pen background(1);
+    switch (item.kind()) {
+    case ItemKind::conic: return;
+    case ItemKind::complex: forEachMember(item, [this](const BoardItem& member) { erase(member); }); return;
+    case ItemKind::trace: {
+        const auto& trace = static_cast<const TraceItem&>(item);
+        drawBoardLine(background, m_view, trace.x1, trace.y1, trace.x2, trace.y2);
+        drawWideLine(background, m_view, trace.x1, trace.y1, trace.x2, trace.y2, trace.width);
+        return;
+    }
+    case ItemKind::pin: {
+        const auto& pin = static_cast<const PinItem&>(item);
+        drawDisc(background, m_view, pin.x, pin.y, 0, 360, pin.outerX);
+        return;
+    }
+    default: paint(item, background); return;
+    }
+}
+
+void ItemRenderer::highlight(const BoardItem& item) const
+{
+    switch (item.kind()) {
+    case ItemKind::conic: return;
+    case ItemKind::complex: forEachMember(item, [this](const BoardItem& member) { highlight(member); }); return;
+    case ItemKind::pin: paint(item, Pen(15)); return;  // paints over: the outer disc white, the hole
+    default: paint(item, exclusivePen()); return;
+    }
+}
+
+void ItemRenderer::unhighlight(const BoardItem& item) const
+{
+    switch (item.kind()) {
+    case ItemKind::conic: return;
+    case ItemKind::complex: forEachMember(item, [this](const BoardItem& member) { unhighlight(member); }); return;
+    case ItemKind::pin: paint(item, Pen(item.colour)); return;  // whatever the layer's visibility
+    default: paint(item, exclusivePen()); return;
+    }
+}
+
+void ItemRenderer::drawAll(const ItemList& list) const
+{
+    toolkit::setCursorShape(toolkit::hourglassShape);
+    ScreenPasses passes(*this);
+    walkLayerPasses(list, m_layerMask, passes);
+    toolkit::setCursorShape(toolkit::arrowShape);
+}
+
+BoardItem* ItemRenderer::highlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
+{
+    BoardItem* last = nullptr;
+    list.forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
+        highlight(item);
+        last = &item;
+    });
+    return last;
+}
+
+BoardItem* ItemRenderer::unhighlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
+{
+    BoardItem* last = nullptr;
+    list.forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
+        unhighlight(item);
+        last = &item;
+    });
+    return last;
+}
+
+ItemRenderer currentRenderer() { return ItemRenderer(currentView, visibleLayers); }

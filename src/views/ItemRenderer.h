@@ -1,0 +1,60 @@
+#pragma once
+// How the board items show in a view: drawn in their layer's colour, erased to the background,
+// highlighted and un-highlighted while the user is asked about them. A renderer is given the view
+// it draws into and the layers it shows; one without a view draws nothing. Every figure comes from
+// the item's own description (board/Figure.h), walked in the layer passes of board/LayerPasses.h.
+#include "board/ItemList.h"
+#include "views/Pen.h"
+
+#include <cstdint>
+
+class BoardItem;
+struct ViewWindow;
+
+class ItemRenderer {
+public:
+    ItemRenderer(const ViewWindow* view, uint16_t layerMask) : m_view(view), m_layerMask(layerMask) {}
+
+    const ViewWindow* view() const { return m_view; }
+    uint16_t layerMask() const { return m_layerMask; }
+
+    // The item's figure with the pen, its write mode included; a pin's hole paints background.
+    void paint(const BoardItem& item, const Pen& pen) const;
+
+    // The item in its colour when its layer is shown; a complex draws its members layer by layer
+    // as drawAll does; a conic shows nothing.
+    void draw(const BoardItem& item) const;
+    // The item's figure in background, whether its layer is shown or not.
+    void erase(const BoardItem& item) const;
+    // Highlighting shows the item in white: by exclusive-or, so that un-highlighting restores
+    // every pixel, except a pin, which is painted over and painted back in its colour.
+    void highlight(const BoardItem& item) const;
+    void unhighlight(const BoardItem& item) const;
+
+    // Every item of the list in the layer passes, layer 7 first and layer 0 last, on top; the
+    // pointer shows the hourglass meanwhile.
+    void drawAll(const ItemList& list) const;
+
+    // Highlights (un-highlights) every item the rectangle encloses; the last of them comes back.
+    BoardItem* highlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    BoardItem* unhighlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+
+private:
+    const ViewWindow* m_view;
+    uint16_t m_layerMask;
+};
+
+// The renderer of the editor's commands: the current view, showing the visible layers.
+ItemRenderer currentRenderer();
+
+// Keeps a view in step with a box operation on a list: every item is erased before it changes or
+// goes and drawn after it changed or came.
+class RendererWatcher final : public ItemListWatcher {
+public:
+    explicit RendererWatcher(const ItemRenderer& renderer) : m_renderer(renderer) {}
+    void changing(const BoardItem& item) override { m_renderer.erase(item); }
+    void changed(const BoardItem& item) override { m_renderer.draw(item); }
+
+private:
+    ItemRenderer m_renderer;
+};
