@@ -44,7 +44,7 @@ echo "Summary (load average at the end: $(cut -d' ' -f1-3 /proc/loadavg))"
       printf "summary|Plotwell LaserJet 300 dpi against Ghostscript (wall time)|>= 10x|%sx\n", $5 }
   ' "$log"
 } | awk -F'|' '
-  BEGIN { printf "| %-76s | %-14s | %-14s |\n", "Figure", "Goal", "Measured"
-          printf "|%s|%s|%s|\n", "------------------------------------------------------------------------------",
+  BEGIN { printf "| %-84s | %-14s | %-14s |\n", "Figure", "Goal", "Measured"
+          printf "|%s|%s|%s|\n", "--------------------------------------------------------------------------------------",
                  "----------------", "----------------" }
-  { printf "| %-76s | %-14s | %-14s |\n", $2, $3, $4 }'
+  { printf "| %-84s | %-14s | %-14s |\n", $2, $3, $4 }'

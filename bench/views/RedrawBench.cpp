@@ -22,9 +22,9 @@
 #include "views/WindowCommands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -75,12 +75,18 @@ struct Walk final : LayerPassVisitor {
 template <class Body>
 double bestOf(int runs, Body body)
 {
+    // The processor time of this thread: on a machine shared with other work it varies far less
+    // than the wall clock.
+    auto cpuMs = [] {
+        timespec now;
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
     double best = 1e30;
     for (int r = 0; r < runs; ++r) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = cpuMs();
         body();
-        const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-        best = std::min(best, took.count());
+        best = std::min(best, cpuMs() - start);
     }
     return best;
 }
@@ -98,7 +104,7 @@ int main(int argc, char** argv)
 
     currentView = createView();
     ViewWindow& view = *currentView;
-    std::printf("redraw of %d items on the %dx%d screen, best of %d runs\n", items, gfx::getmaxx() + 1,
+    std::printf("redraw of %d items on the %dx%d screen, best of %d runs, processor time\n", items, gfx::getmaxx() + 1,
                 gfx::getmaxy() + 1, runs);
     const double walk = bestOf(runs, [] {
         Walk w;

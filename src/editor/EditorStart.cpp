@@ -3,6 +3,7 @@
 #include "board/Layers.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
+#include "editor/commands/CommandGuard.h"
 #include "editor/commands/Commands.h"
 #include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
@@ -59,6 +60,7 @@ void startEditor()
     drawViewFrame(*currentView);
     drawGrid(*currentView);
     toolkit::setCursorColour(colourOfLayer(currentLayer));
+    keepMemoryReserve();
     showInfoBox();
 }
 

@@ -22,6 +22,7 @@
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
@@ -108,7 +109,10 @@ uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t savePcb(toolkit::Panel*, toolkit::HitArea*)
 {
-    if (browseBoards(savePath)) saveBoard(savePath);
+    if (!browseBoards(savePath)) return 0;
+    // The swap file in use is deleted at exit; a board saved in its place would go with it.
+    if (toolkit::isSwapFile(savePath)) showMessage("Unable to open: %s", savePath);
+    else saveBoard(savePath);
     return 0;
 }
 
