@@ -1,6 +1,7 @@
 #include "board/ItemList.h"
 
 #include "board/BoardHistory.h"
+#include "board/ComplexItem.h"
 #include "board/Layers.h"
 
 #include <algorithm>
@@ -85,6 +86,29 @@ void ItemList::moveItem(BoardItem& item, int16_t dx, int16_t dy)
 {
     recordChange(item);
     item.moveBy(dx, dy);
+}
+
+bool ItemList::removeNested(BoardItem* item)
+{
+    ItemNode* before = nullptr;
+    for (ItemNode* node = m_head.get(); node; before = node, node = node->next.get()) {
+        BoardItem* here = node->item.get();
+        if (here != item) {
+            if (!here->isComplex()) continue;
+            // A member list records into this list's history for the time of the removal, so
+            // that the step takes the member (and an emptied complex) back in order.
+            ItemList& members = static_cast<ComplexItem*>(here)->members();
+            BoardHistory* const own = members.history();
+            if (!own) members.setHistory(m_history);
+            const bool found = members.removeNested(item);
+            members.setHistory(own);
+            if (!found) continue;
+            if (!members.empty()) return true;
+        }
+        discardAfter(before);
+        return true;
+    }
+    return false;
 }
 
 void ItemList::writeAll(TextStream& out) const

@@ -54,6 +54,11 @@ public:
     void setHistory(BoardHistory* history) { m_history = history; }
     BoardHistory* history() const { return m_history; }
 
+    // Deletes the item wherever it lies: in this list or in the member list of one of its
+    // complexes, at any depth; a complex left without members goes with it. False when the item
+    // is nowhere in the list.
+    bool removeNested(BoardItem* item);
+
     void writeAll(TextStream& out) const;
     void markAll();
 

@@ -4,13 +4,10 @@
 
 #include "board/BoardHistory.h"
 #include "board/ItemList.h"
-#include "views/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
-#include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
-#include "views/BoardDrawing.h"
 #include "views/ItemRenderer.h"
-#include "views/Pen.h"
+#include "views/PromptLine.h"
+#include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
 namespace {
@@ -22,42 +19,17 @@ struct Block {
     BoardPoint e;  // the opposite corner; the two may lie in any order
 };
 
-void drawOutline(const Pen& pen, BoardPoint a, BoardPoint e)
-{
-    drawBoardLine(pen, currentView, a.x, a.y, e.x, a.y);
-    drawBoardLine(pen, currentView, e.x, a.y, e.x, e.y);
-    drawBoardLine(pen, currentView, e.x, e.y, a.x, e.y);
-    drawBoardLine(pen, currentView, a.x, e.y, a.x, a.y);
-}
-
 // Spans the rectangle with a rubber band and highlights what it encloses. False when the user
 // right-clicks at the first corner: the command ends.
-bool spanBlock(const Pen& pen, Block& block)
+bool spanBlock(Block& block)
 {
     for (;;) {
         showPrompt("Enter first coordinate: ");
         if (waitForPress(currentView, block.a.x, block.a.y) == rightButton) return false;
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
-        block.e = block.a;
         showPrompt("Enter second coordinate: ");
-        toolkit::hideCursor();
-        uint16_t buttons;
-        do {
-            BoardPoint point;
-            buttons = pickPoint(currentView, point.x, point.y);
-            if (point != block.e) {
-                gfx::setwritemode(1);
-                drawOutline(pen, block.a, block.e);
-                drawOutline(pen, block.a, point);
-                gfx::setwritemode(0);
-                block.e = point;
-            }
-        } while (buttons == 0);
-        gfx::setwritemode(1);
-        drawOutline(pen, block.a, block.e);
-        gfx::setwritemode(0);
-        toolkit::showCursor();
+        const uint16_t buttons = followBand(BandShape::rectangle, block.a, block.e);
         if (buttons == rightButton) continue;
         waitForRelease(currentView, released.x, released.y);
         if (currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) return true;
@@ -77,9 +49,8 @@ enum class Transfer { move, copy };
 void moveOrCopyBlock(Transfer transfer)
 {
     const BoardStep step(boardHistory, transfer == Transfer::move ? "BLOCK MOVE" : "BLOCK COPY");
-    const Pen pen(15);
     Block block;
-    if (spanBlock(pen, block)) {
+    if (spanBlock(block)) {
         const BoardPoint& a = block.a;
         const BoardPoint& e = block.e;
         showPrompt(transfer == Transfer::move ? "Move From: " : "Copy From: ");
@@ -111,9 +82,8 @@ void moveOrCopyBlock(Transfer transfer)
 uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
 {
     const BoardStep step(boardHistory, "BLOCK DELETE");
-    const Pen pen(15);
     Block block;
-    if (spanBlock(pen, block)) {
+    if (spanBlock(block)) {
         showPrompt("Do Delete? ");
         BoardPoint point;
         if (waitForPress(currentView, point.x, point.y) == rightButton) {
@@ -144,9 +114,8 @@ uint16_t blockCopy(toolkit::Panel*, toolkit::HitArea*)
 uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
 {
     const BoardStep step(boardHistory, "BLOCK ROTATE");
-    const Pen pen(15);
     Block block;
-    bool spanned = spanBlock(pen, block);
+    bool spanned = spanBlock(block);
     while (spanned) {
         showPrompt("Rotate About: ");
         BoardPoint centre;
@@ -169,7 +138,7 @@ uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
         waitForRelease(currentView, released.x, released.y);
         if (!currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) {
             showMessage("Nothing found!");
-            spanned = spanBlock(pen, block);
+            spanned = spanBlock(block);
         }
     }
     endBlockCommand();

@@ -7,12 +7,11 @@
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "views/PromptLine.h"
-#include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
-#include "views/BoardDrawing.h"
+#include "toolkit/CursorGuards.h"
 #include "views/ItemRenderer.h"
-#include "views/Pen.h"
+#include "views/PromptLine.h"
+#include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
 #include <memory>
@@ -20,15 +19,6 @@
 namespace {
 
 constexpr uint16_t rightButton = 2;
-
-// The rubber band from `from` to `to` in exclusive-or: drawing it twice leaves the screen as it was.
-void drawBand(BoardPoint from, BoardPoint to)
-{
-    gfx::setwritemode(1);
-    const Pen pen(15);
-    drawBoardLine(pen, currentView, from.x, from.y, to.x, to.y);
-    gfx::setwritemode(0);
-}
 
 // The chain of LINE and TRACE: every accepted click adds one segment from the previous corner; a
 // right click ends the chain and a right click at the first corner ends the command.
@@ -41,41 +31,24 @@ void drawChains(const char* name)
         if (waitForPress(currentView, start.x, start.y) == rightButton) break;
         // Each chain is one step of the undo history.
         const BoardStep step(boardHistory, name);
-        BoardPoint end = start;
         for (;;) {
             showPrompt("Enter second coordinate: ");
-            toolkit::hideCursor();
             BoardPoint point;
-            uint16_t buttons;
-            do {
-                buttons = pickPoint(currentView, point.x, point.y);
-                if (point != end) {
-                    gfx::setwritemode(1);
-                    const Pen pen(15);
-                    drawBoardLine(pen, currentView, start.x, start.y, end.x, end.y);
-                    drawBoardLine(pen, currentView, start.x, start.y, point.x, point.y);
-                    gfx::setwritemode(0);
-                    end = point;
-                }
-            } while (buttons == 0);
-            toolkit::showCursor();
+            const uint16_t buttons = followBand(BandShape::line, start, point);
             if (buttons == rightButton) {
-                toolkit::hideCursor();
-                drawBand(start, point);
-                toolkit::showCursor();
                 BoardPoint released;
                 waitForRelease(currentView, released.x, released.y);
                 break;
             }
-            toolkit::hideCursor();
-            // A segment of no length makes nothing; the band lies exactly under the new item.
-            if (point != start)
+            // A segment of no length makes nothing.
+            if (point != start) {
+                const toolkit::HiddenPointer hidden;
                 currentRenderer().draw(*boardList.add(std::make_unique<Segment>(start.x, start.y, point.x, point.y)));
-            toolkit::showCursor();
+            }
             // The next segment starts where this one ended, not where the button went up.
             BoardPoint released;
             waitForRelease(currentView, released.x, released.y);
-            start = end = point;
+            start = point;
         }
     }
     showPrompt("");

@@ -39,7 +39,8 @@ void editOneItem(Action action)
         switch (action) {
         case Action::remove:
             renderer.erase(*item);
-            boardList.remove(item, true);
+            // A member of a complex leaves its complex; the complex goes when it is left empty.
+            boardList.removeNested(item);
             break;
         case Action::move:
             renderer.erase(*item);

@@ -150,6 +150,8 @@ void startHost()
         // Nothing a user could see or type on: the machine has no display. A window that cannot
         // be opened counts as none, even under a script, rather than playing it unseen.
         pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::none));
+        std::fprintf(stderr, "carvix: no display; run it with DISPLAY set to show a window, or with "
+                             "CARVIX_VIDEO=headless and CARVIX_SCRIPT=file to play an input script\n");
     }
     if (!display) display = std::make_unique<pc::HeadlessHost>();
 
