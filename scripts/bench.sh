@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, into build-bench/) and runs them side by side:
 #   board loading: the hand-written scanner against a flex-generated one, same parser;
-#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing, and
-#   the size of its Gerber files against the same figures written as tightly as modal Gerber allows;
+#   plotting: Plotwell on the LaserJet at 300 dpi against Ghostscript on the same drawing, on a
+#     plain and a dense board of 100 000 items, and the PDF page against the LaserJet page
+#     (processor time of each program, best of three); the size of its Gerber files against the
+#     same figures written as tightly as modal Gerber allows;
 #   views: the redraw of a view over 100 000 and 1 000 000 items, at the start view and at the
 #   deepest zoom;
 #   editor: LOAD PCB of 100 000 items with its redraw beside Plotwell reading the same file, and

@@ -1,6 +1,7 @@
 // The editor's long commands, timed as a user meets them, under input scripts in the headless
 // editor: LOAD PCB of a board of 100 000 items with its redraw, beside Plotwell reading the same
-// file; BLOCK MOVE of 10 000 items. Each figure is the run with the command less the same run
+// file; BLOCK MOVE of 10 000 items, and its undo (Ctrl+Z, with the redraw of the view) beside it.
+// Each figure is the run with the command less the same run
 // without it, best of three.
 #include <chrono>
 #include <cstdio>
@@ -84,6 +85,9 @@ int main()
         "click 52 280\nwait 4\nclick 433 32\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
     const double moved = seconds(editor(dir, blockMove)) - loaded;
     std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start);
+    const double undone = seconds(editor(dir, blockMove + "key CTRL+Z\nwait 4\n")) - loaded - moved;
+    std::printf("Undo of that BLOCK MOVE: %.3f s; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
+    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
 
     fs::remove_all(dir);
     return 0;

@@ -1,7 +1,11 @@
-// Times Plotwell plotting a generated board of 100 000 items on the LaserJet at 300 dpi, side by
+// Times Plotwell plotting generated boards of 100 000 items on the LaserJet at 300 dpi, side by
 // side with Ghostscript rasterising the same drawing as vector PostScript (round-capped strokes,
-// filled discs) at the same resolution; then the same board as Gerber and drill files and as a
-// PDF page, with the size of what each writes beside the LaserJet job's. Usage: plot_bench [items] [runs]
+// filled discs) at the same resolution: the plain board (vectors, traces, pins and short texts in
+// equal shares, one layer) and a dense one (more pins and longer texts, on all eight layers).
+// Then the plain board as Gerber and drill files and as a PDF page, with the time and size of what
+// each writes beside the LaserJet job's. Times are the best of the runs, both the processor time
+// of the program (user and system, the figure the ratios use: the machine is shared) and the
+// wall-clock time. Usage: plot_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/PinItem.h"
 #include "board/TextStream.h"
@@ -18,6 +22,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -32,9 +37,14 @@ struct Drawing {
     std::string postScript;  // the same figures as vector PostScript
 };
 
-Drawing generate(int items)
+enum class BoardKind { plain, dense };
+
+Drawing generate(int items, BoardKind kind)
 {
-    std::mt19937 random(12345);
+    std::mt19937 random(kind == BoardKind::plain ? 12345 : 54321);
+    // The dense board: of every ten items, four pins, four texts, one trace and one vector.
+    static const int denseKinds[10] = {2, 3, 2, 3, 1, 2, 3, 0, 2, 3};
+    static const char* const denseTexts[] = {"U12 74HC595", "R107 4K7", "C33 100N", "J2 GND"};
     auto coordinate = [&](int limit) { return static_cast<int16_t>(std::uniform_int_distribution<int>(200, limit)(random)); };
     ItemList board;
     std::string ps =
@@ -48,27 +58,30 @@ Drawing generate(int items)
         const int16_t x = coordinate(10000), y = coordinate(7600);
         const int16_t x2 = static_cast<int16_t>(std::clamp(x + coordinate(600) - 400, 0, 10500));
         const int16_t y2 = static_cast<int16_t>(std::clamp(y + coordinate(600) - 400, 0, 8000));
-        switch (i % 4) {
+        const int16_t layer = static_cast<int16_t>(kind == BoardKind::dense ? i % 8 : 0);
+        switch (kind == BoardKind::plain ? i % 4 : denseKinds[i % 10]) {
         case 0:
-            board.add(std::make_unique<VectorItem>(x, y, x2, y2));
+            board.add(std::make_unique<VectorItem>(x, y, x2, y2))->layer = layer;
             std::snprintf(line, sizeof line, "0 setgray %.3f %.3f %.3f %.3f 0.24 W\n", x2 * pt, y2 * pt, x * pt, y * pt);
             break;
         case 1: {
             auto trace = std::make_unique<TraceItem>(x, y, x2, y2);
             trace->setWidth(static_cast<int16_t>(10 + i % 50));
             std::snprintf(line, sizeof line, "0 setgray %.3f %.3f %.3f %.3f %.3f W\n", x2 * pt, y2 * pt, x * pt, y * pt, trace->width * pt);
+            trace->layer = layer;
             board.add(std::move(trace));
             break;
         }
         case 2: {
             const int16_t outer = static_cast<int16_t>(40 + i % 60), inner = static_cast<int16_t>(outer / 2);
-            board.add(std::make_unique<PinItem>(x, y, PinSize{outer, outer, inner}));
+            board.add(std::make_unique<PinItem>(x, y, PinSize{outer, outer, inner}))->layer = layer;
             std::snprintf(line, sizeof line, "0 setgray %.3f %.3f %.3f D 1 setgray %.3f %.3f %.3f D\n",
                           x * pt, y * pt, outer * pt / 2, x * pt, y * pt, inner * pt / 2);
             break;
         }
         default: {
-            auto text = std::make_unique<TextItem>(x, y, "R12", 60);
+            auto text = std::make_unique<TextItem>(x, y, kind == BoardKind::plain ? "R12" : denseTexts[i % 4], 60);
+            text->layer = layer;
             std::string strokes = "0 setgray " + std::to_string(TextItem::strokeWidth * pt) + " setlinewidth\n";
             for (const BoardSegment& s : text->textStrokes()) {
                 char part[96];
@@ -89,18 +102,58 @@ Drawing generate(int items)
     return {out.take(), ps};
 }
 
-double bestSeconds(const std::string& command, int runs)
+struct Timing {
+    double wall = 1e9;  // seconds, best of the runs
+    double cpu = 1e9;   // processor seconds of the command, user and system, best of the runs
+};
+
+double childSeconds()
 {
-    double best = 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + 1e-6 * double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
+}
+
+Timing best(const std::string& command, int runs)
+{
+    Timing t;
     for (int i = 0; i < runs; ++i) {
+        const double cpuBefore = childSeconds();
         const auto start = std::chrono::steady_clock::now();
         if (std::system(command.c_str()) != 0) {
             std::fprintf(stderr, "failed: %s\n", command.c_str());
             std::exit(1);
         }
-        best = std::min(best, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        t.wall = std::min(t.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        t.cpu = std::min(t.cpu, childSeconds() - cpuBefore);
     }
-    return best;
+    return t;
+}
+
+void printTiming(const char* what, const Timing& t)
+{
+    std::printf("%-52s %8.3f s CPU %8.3f s wall\n", what, t.cpu, t.wall);
+}
+
+const std::string plotwell = CARVIX_BINARY_DIR "/src/plot/plotwell";
+
+// Plotwell's LaserJet page against Ghostscript on one board; returns Plotwell's timing.
+Timing compareWithGhostscript(const fs::path& dir, const char* name, int items, BoardKind kind, int runs)
+{
+    const Drawing drawing = generate(items, kind);
+    std::ofstream(dir / "board.pcb", std::ios::binary) << drawing.board;
+    std::ofstream(dir / "vector.ps", std::ios::binary) << drawing.postScript;
+    const Timing ours = best("cd " + dir.string() + " && " + plotwell + " -Olj -Mhi -Pfile board.pcb >/dev/null", runs);
+    const Timing ghostscript = best("cd " + dir.string()
+        + " && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r300 -sPAPERSIZE=letter -dFIXEDMEDIA"
+          " -sOutputFile=vector.pbm vector.ps", runs);
+    std::printf("%s board, %d items, best of %d runs\n", name, items, runs);
+    printTiming("plotwell LaserJet 300 dpi (load, plot, PCL to file)", ours);
+    printTiming("Ghostscript vector PostScript at 300 dpi", ghostscript);
+    std::printf("ratio Ghostscript / plotwell, %s board: %.2f (CPU), %.2f (wall)\n", name,
+                ghostscript.cpu / ours.cpu, ghostscript.wall / ours.wall);
+    std::printf("\n");
+    return ours;
 }
 
 } // namespace
@@ -111,21 +164,11 @@ int main(int argc, char** argv)
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
     const fs::path dir = fs::temp_directory_path() / "plot-bench";
     fs::create_directories(dir);
-    const Drawing drawing = generate(items);
-    std::ofstream(dir / "board.pcb", std::ios::binary) << drawing.board;
-    std::ofstream(dir / "vector.ps", std::ios::binary) << drawing.postScript;
 
-    const std::string plotwell = CARVIX_BINARY_DIR "/src/plot/plotwell";
-    const double ours = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Olj -Mhi -Pfile board.pcb >/dev/null", runs);
-    const double ghostscript = bestSeconds("cd " + dir.string()
-        + " && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r300 -sPAPERSIZE=letter -dFIXEDMEDIA"
-          " -sOutputFile=vector.pbm vector.ps", runs);
-    std::printf("%d items, best of %d runs\n", items, runs);
-    std::printf("plotwell LaserJet 300 dpi (load, plot, PCL to file): %.3f s\n", ours);
-    std::printf("Ghostscript vector PostScript at 300 dpi:            %.3f s\n", ghostscript);
-    std::printf("ratio (Ghostscript / plotwell): %.2f\n", ghostscript / ours);
+    compareWithGhostscript(dir, "dense", items, BoardKind::dense, runs);
+    const Timing ours = compareWithGhostscript(dir, "plain", items, BoardKind::plain, runs);
 
-    // What each output writes, and how long it takes, beside the LaserJet page.
+    // What each output writes, and how long it takes, beside the LaserJet page (plain board).
     auto bytes = [&](const std::vector<std::string>& names) {
         uintmax_t total = 0;
         for (const std::string& name : names) total += fs::file_size(dir / name);
@@ -134,18 +177,21 @@ int main(int argc, char** argv)
     const uintmax_t laserBytes = bytes({"plotfile"});
     // Only the layers that hold figures get a file: files of an earlier run go first.
     for (int layer = 0; layer < 8; ++layer) fs::remove(dir / ("board-L" + std::to_string(layer) + ".gbr"));
-    const double gerber = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Ogerber board.pcb >/dev/null", runs);
+    const Timing gerber = best("cd " + dir.string() + " && " + plotwell + " -Ogerber board.pcb >/dev/null", runs);
     std::vector<std::string> gerberFiles{"board.drl"};
     for (int layer = 0; layer < 8; ++layer)
         if (fs::exists(dir / ("board-L" + std::to_string(layer) + ".gbr"))) gerberFiles.push_back("board-L" + std::to_string(layer) + ".gbr");
     const uintmax_t gerberBytes = bytes(gerberFiles);
-    const double pdf = bestSeconds("cd " + dir.string() + " && " + plotwell + " -Opdf -Pfile board.pcb >/dev/null", runs);
+    const Timing pdf = best("cd " + dir.string() + " && " + plotwell + " -Opdf -Pfile board.pcb >/dev/null", runs);
     const uintmax_t pdfBytes = bytes({"plotfile"});
-    std::printf("\n%-34s %9s %12s %14s %14s\n", "output", "seconds", "bytes", "time/LaserJet", "size/LaserJet");
-    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "LaserJet 300 dpi (PCL)", ours, laserBytes, 1.0, 1.0);
-    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "Gerber, 8 layers, and drill file", gerber, gerberBytes,
-                gerber / ours, double(gerberBytes) / double(laserBytes));
-    std::printf("%-34s %9.3f %12ju %14.2f %14.2f\n", "PDF page (cairo)", pdf, pdfBytes, pdf / ours,
-                double(pdfBytes) / double(laserBytes));
+    std::printf("%-34s %9s %9s %12s %14s %14s\n", "output (plain board)", "CPU s", "wall s", "bytes", "CPU/LaserJet", "size/LaserJet");
+    auto row = [&](const char* what, const Timing& t, uintmax_t size) {
+        std::printf("%-34s %9.3f %9.3f %12ju %14.2f %14.2f\n", what, t.cpu, t.wall, size, t.cpu / ours.cpu,
+                    double(size) / double(laserBytes));
+    };
+    row("LaserJet 300 dpi (PCL)", ours, laserBytes);
+    row("Gerber and drill files", gerber, gerberBytes);
+    row("PDF page", pdf, pdfBytes);
+    std::printf("ratio PDF / LaserJet, plain board: %.2f (CPU), %.2f (wall)\n", pdf.cpu / ours.cpu, pdf.wall / ours.wall);
     return 0;
 }

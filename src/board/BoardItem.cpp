@@ -4,6 +4,8 @@
 #include "board/Layers.h"
 #include "board/TextStream.h"
 
+#include <utility>
+
 BoardItem::BoardItem()
     : layer(currentLayer)
     , colour(colourOfLayer(currentLayer))
@@ -32,6 +34,12 @@ BoardItem* BoardItem::placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int
     BoardItem* added = boardList.add(std::move(copy));
     added->moveBy(dx, dy);
     return added;
+}
+
+void BoardItem::swapState(BoardItem& other)
+{
+    std::swap(layer, other.layer);
+    std::swap(colour, other.colour);
 }
 
 void BoardItem::markGrid() {}

@@ -45,10 +45,21 @@ public:
     virtual void figure(FigureSink& sink) const;
 
     virtual ItemKind kind() const = 0;
+
+    // A copy of the item with all its fields (a complex's members copied too), on no list: the
+    // undo history keeps it as the state an item on the board goes back to.
+    virtual std::unique_ptr<BoardItem> clone() const = 0;
+    // Exchanges every field with `other`, an item of the same kind made by `clone` of this one (a
+    // complex exchanges its members' fields pair by pair). Undo and redo put a kept state back
+    // into the very item on the board, so that nothing holding the item loses it.
+    virtual void swapState(BoardItem& other);
     // True when the item is a complex, whose members the renderers walk themselves.
     bool isComplex() const { return kind() == ItemKind::complex; }
 
 protected:
+    // The layer and colour of this item given to a clone.
+    void cloneBaseInto(BoardItem& copy) const { copy.layer = layer, copy.colour = colour; }
+
     // The end of every copy: the copy goes to the front of the board list (whichever list the
     // original is in) and moves by (dx, dy); it comes back for the caller to show.
     static BoardItem* placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy);

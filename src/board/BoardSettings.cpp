@@ -5,19 +5,33 @@
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 
-int16_t currentLayer = 3;
-uint16_t visibleLayers = 0xFFFF;
-int16_t defaultTraceWidth = 12;
-PinSize defaultPin{60, 60, 30};
-int16_t currentTextAngle = 0;
-int16_t currentTextSize = 10;
+namespace {
+
+// The start values, written once.
+namespace start {
+constexpr int16_t layer = 3;
+constexpr uint16_t visible = 0xFFFF;
+constexpr int16_t traceWidth = 12;
+constexpr PinSize pin{60, 60, 30};
+constexpr int16_t textAngle = 0;
+constexpr int16_t textSize = 10;
+} // namespace start
+
+} // namespace
+
+int16_t currentLayer = start::layer;
+uint16_t visibleLayers = start::visible;
+int16_t defaultTraceWidth = start::traceWidth;
+PinSize defaultPin = start::pin;
+int16_t currentTextAngle = start::textAngle;
+int16_t currentTextSize = start::textSize;
 
 void resetBoardSettings()
 {
-    currentLayer = 3;
-    visibleLayers = 0xFFFF;
-    defaultTraceWidth = 12;
-    defaultPin = {60, 60, 30};
-    currentTextAngle = 0;
-    currentTextSize = 10;
+    currentLayer = start::layer;
+    visibleLayers = start::visible;
+    defaultTraceWidth = start::traceWidth;
+    defaultPin = start::pin;
+    currentTextAngle = start::textAngle;
+    currentTextSize = start::textSize;
 }

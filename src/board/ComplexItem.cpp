@@ -3,6 +3,7 @@
 #include "board/TextStream.h"
 
 #include <algorithm>
+#include <utility>
 
 ComplexItem::ComplexItem(int16_t x, int16_t y)
     : x(x), y(y), m_members(std::make_unique<ItemList>())
@@ -62,4 +63,36 @@ BoardPoint ComplexItem::maxCorner()
     }
     boxMaxX = high.x, boxMaxY = high.y;
     return high;
+}
+
+std::unique_ptr<BoardItem> ComplexItem::clone() const
+{
+    auto copy = std::make_unique<ComplexItem>(x, y);
+    cloneBaseInto(*copy);
+    copy->boxMinX = boxMinX, copy->boxMinY = boxMinY;
+    copy->boxMaxX = boxMaxX, copy->boxMaxY = boxMaxY;
+    copy->setName(name());
+    // The members in their own order, each after the one copied before it.
+    ItemNode* last = nullptr;
+    for (const ItemNode* node = m_members->head(); node; node = node->next.get()) {
+        auto member = std::make_unique<ItemNode>();
+        member->item = node->item->clone();
+        copy->m_members->linkAfter(last, std::move(member));
+        last = last ? last->next.get() : copy->m_members->head();
+    }
+    return copy;
+}
+
+void ComplexItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<ComplexItem&>(other);
+    std::swap(x, o.x), std::swap(y, o.y);
+    std::swap(boxMinX, o.boxMinX), std::swap(boxMinY, o.boxMinY);
+    std::swap(boxMaxX, o.boxMaxX), std::swap(boxMaxY, o.boxMaxY);
+    m_name.swap(o.m_name);
+    // A clone has the same members in the same order: they exchange their fields pair by pair.
+    ItemNode* theirs = o.m_members->head();
+    for (ItemNode* mine = m_members->head(); mine && theirs; mine = mine->next.get(), theirs = theirs->next.get())
+        mine->item->swapState(*theirs->item);
 }

@@ -10,6 +10,8 @@
 class ComplexItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::complex; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     ComplexItem(int16_t x, int16_t y);
 
     int16_t x, y;

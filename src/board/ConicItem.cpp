@@ -3,6 +3,8 @@
 #include "board/Figure.h"
 #include "board/TextStream.h"
 
+#include <utility>
+
 ConicItem::ConicItem(int16_t x, int16_t y, int16_t radius)
     : x(x), y(y), radius(radius)
 {
@@ -24,3 +26,17 @@ BoardPoint ConicItem::minCorner() { return {wrap16(x - radius), wrap16(y - radiu
 BoardPoint ConicItem::maxCorner() { return {wrap16(x + radius), wrap16(y + radius)}; }
 
 void ConicItem::figure(FigureSink& sink) const { sink.circle({x, y}, radius); }
+
+std::unique_ptr<BoardItem> ConicItem::clone() const
+{
+    auto copy = std::make_unique<ConicItem>(x, y, radius);
+    cloneBaseInto(*copy);
+    return copy;
+}
+
+void ConicItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<ConicItem&>(other);
+    std::swap(x, o.x), std::swap(y, o.y), std::swap(radius, o.radius);
+}

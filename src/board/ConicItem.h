@@ -5,6 +5,8 @@
 class ConicItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::conic; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     ConicItem(int16_t x, int16_t y, int16_t radius);
 
     int16_t x, y;

@@ -1,5 +1,7 @@
 #include "board/ItemList.h"
 
+#include "board/BoardHistory.h"
+#include "board/ComplexItem.h"
 #include "board/Layers.h"
 
 #include <algorithm>
@@ -29,25 +31,84 @@ ItemList::~ItemList()
     }
 }
 
+void ItemList::linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node)
+{
+    std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
+    node->next = std::move(link);
+    link = std::move(node);
+}
+
+std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
+{
+    std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
+    std::unique_ptr<ItemNode> node = std::move(link);
+    link = std::move(node->next);
+    return node;
+}
+
+void ItemList::discardAfter(ItemNode* before)
+{
+    std::unique_ptr<ItemNode> node = unlinkAfter(before);
+    if (m_history) node = m_history->unlinked(*this, before, std::move(node));
+}
+
+void ItemList::recordChange(BoardItem& item)
+{
+    if (m_history) m_history->changing(item);
+}
+
 BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
 {
     auto node = std::make_unique<ItemNode>();
     node->item = std::move(item);
-    node->next = std::move(m_head);
-    m_head = std::move(node);
+    linkAfter(nullptr, std::move(node));
+    if (m_history) m_history->linked(*this, nullptr, m_head.get());
     return m_head->item.get();
 }
 
 std::unique_ptr<BoardItem> ItemList::remove(BoardItem* item, bool deleteItem)
 {
-    for (std::unique_ptr<ItemNode>* link = &m_head; *link; link = &(*link)->next) {
-        if ((*link)->item.get() != item) continue;
-        std::unique_ptr<ItemNode> node = std::move(*link);
-        *link = std::move(node->next);
-        if (deleteItem) return nullptr;
-        return std::move(node->item);
+    ItemNode* before = nullptr;
+    for (ItemNode* node = m_head.get(); node; before = node, node = node->next.get()) {
+        if (node->item.get() != item) continue;
+        if (deleteItem) {
+            discardAfter(before);
+            return nullptr;
+        }
+        // The item leaves the list into the caller's hands, where no step can fetch it back.
+        if (m_history) m_history->forget();
+        return std::move(unlinkAfter(before)->item);
     }
     return nullptr;
+}
+
+void ItemList::moveItem(BoardItem& item, int16_t dx, int16_t dy)
+{
+    recordChange(item);
+    item.moveBy(dx, dy);
+}
+
+bool ItemList::removeNested(BoardItem* item)
+{
+    ItemNode* before = nullptr;
+    for (ItemNode* node = m_head.get(); node; before = node, node = node->next.get()) {
+        BoardItem* here = node->item.get();
+        if (here != item) {
+            if (!here->isComplex()) continue;
+            // A member list records into this list's history for the time of the removal, so
+            // that the step takes the member (and an emptied complex) back in order.
+            ItemList& members = static_cast<ComplexItem*>(here)->members();
+            BoardHistory* const own = members.history();
+            if (!own) members.setHistory(m_history);
+            const bool found = members.removeNested(item);
+            members.setHistory(own);
+            if (!found) continue;
+            if (!members.empty()) return true;
+        }
+        discardAfter(before);
+        return true;
+    }
+    return false;
 }
 
 void ItemList::writeAll(TextStream& out) const
@@ -71,16 +132,17 @@ bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int
 
 void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, ItemListWatcher* watcher)
 {
-    std::unique_ptr<ItemNode>* link = &m_head;
-    while (*link) {
-        BoardItem& item = *(*link)->item;
-        if (!encloses(item, x1, y1, x2, y2)) {
-            link = &(*link)->next;
+    ItemNode* before = nullptr;
+    ItemNode* node = m_head.get();
+    while (node) {
+        if (!encloses(*node->item, x1, y1, x2, y2)) {
+            before = node;
+            node = node->next.get();
             continue;
         }
-        if (watcher) watcher->changing(item);
-        std::unique_ptr<ItemNode> node = std::move(*link);
-        *link = std::move(node->next);
+        if (watcher) watcher->changing(*node->item);
+        discardAfter(before);
+        node = before ? before->next.get() : m_head.get();
     }
 }
 
@@ -103,6 +165,7 @@ BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int1
     BoardItem* last = nullptr;
     forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
         if (watcher) watcher->changing(item);
+        recordChange(item);
         item.moveBy(dx, dy);
         if (watcher) watcher->changed(item);
         last = &item;
@@ -115,6 +178,7 @@ void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t 
 {
     forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
         if (watcher) watcher->changing(item);
+        recordChange(item);
         item.rotateQuarter(p, q);
         if (watcher) watcher->changed(item);
     });

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class BoardHistory;
 class TextStream;
 
 // Hears of the items a box operation changes, one item at a time.
@@ -37,6 +38,27 @@ public:
     // list leaves the list unchanged and comes back null.
     std::unique_ptr<BoardItem> remove(BoardItem* item, bool deleteItem);
 
+    // The two changes of order that every other change of the list is made of: a node linked in
+    // after `before` (at the front when `before` is null), and the node after `before` (the head
+    // when null) unlinked and handed back. They record nothing: the undo history replays its
+    // steps with them.
+    void linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node);
+    std::unique_ptr<ItemNode> unlinkAfter(ItemNode* before);
+
+    // MOVE of one item: the item (on this list, or a member of a complex on it) moves by
+    // (dx, dy); the history, if any, keeps its state from before.
+    void moveItem(BoardItem& item, int16_t dx, int16_t dy);
+
+    // The undo history that records every change of this list made by the operations here (and
+    // by the copies that items place on it), or none.
+    void setHistory(BoardHistory* history) { m_history = history; }
+    BoardHistory* history() const { return m_history; }
+
+    // Deletes the item wherever it lies: in this list or in the member list of one of its
+    // complexes, at any depth; a complex left without members goes with it. False when the item
+    // is nowhere in the list.
+    bool removeNested(BoardItem* item);
+
     void writeAll(TextStream& out) const;
     void markAll();
 
@@ -63,7 +85,14 @@ public:
     static bool encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
 private:
+    // The node before `item`'s node and that node, or nulls when the item is not in the list.
+    std::unique_ptr<ItemNode>* linkTo(const BoardItem* item, ItemNode*& before);
+    // Takes out the node after `before` for good: the history keeps it, or it is freed.
+    void discardAfter(ItemNode* before);
+    void recordChange(BoardItem& item);
+
     std::unique_ptr<ItemNode> m_head;
+    BoardHistory* m_history = nullptr;
 };
 
 // The board: the one top-level list, alive for the whole run and never destroyed.

@@ -6,6 +6,8 @@
 #include "board/RoutingGrid.h"
 #include "board/TextStream.h"
 
+#include <utility>
+
 PinItem::PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner)
     : x(x), y(y), outerX(outer.outerX), outerY(outer.outerY), inner(inner)
 {
@@ -46,4 +48,19 @@ void PinItem::figure(FigureSink& sink) const
 {
     sink.disc({x, y}, outerX, false);
     sink.disc({x, y}, inner, true);
+}
+
+std::unique_ptr<BoardItem> PinItem::clone() const
+{
+    auto copy = std::make_unique<PinItem>(x, y, PinSize{outerX, outerY, inner});
+    cloneBaseInto(*copy);
+    return copy;
+}
+
+void PinItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<PinItem&>(other);
+    std::swap(x, o.x), std::swap(y, o.y);
+    std::swap(outerX, o.outerX), std::swap(outerY, o.outerY), std::swap(inner, o.inner);
 }

@@ -14,6 +14,8 @@ extern PinSize defaultPin;  // starts at 60, 60, 30
 class PinItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::pin; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner);  // inner overrides outer.inner
     PinItem(int16_t x, int16_t y, PinSize size) : PinItem(x, y, size, size.inner) {}
 

@@ -7,6 +7,7 @@
 #include "board/TextStream.h"
 
 #include <cstring>
+#include <utility>
 
 TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     : x(x), y(y), angle(currentTextAngle), size(size)
@@ -119,4 +120,20 @@ void TextItem::rotateQuarter(int16_t p, int16_t q)
 void TextItem::figure(FigureSink& sink) const
 {
     for (const BoardSegment& segment : textStrokes()) sink.wideLine(segment.from, segment.to, strokeWidth);
+}
+
+std::unique_ptr<BoardItem> TextItem::clone() const
+{
+    auto copy = std::make_unique<TextItem>(x, y, text(), size);
+    cloneBaseInto(*copy);
+    copy->angle = angle;
+    return copy;
+}
+
+void TextItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<TextItem&>(other);
+    std::swap(x, o.x), std::swap(y, o.y), std::swap(angle, o.angle), std::swap(size, o.size);
+    m_text.swap(o.m_text);
 }

@@ -15,6 +15,8 @@ extern int16_t currentTextSize;  // starts at 10
 class TextItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::text; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     // `text` may be null: a text without a string (a board-file block without POSITION).
     TextItem(int16_t x, int16_t y, const char* text, int16_t size);
 

@@ -1,14 +1,36 @@
 #include "board/TextStream.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <unistd.h>
 
 void TextStream::put(std::string_view text)
 {
+    if (m_fd >= 0) {
+        for (char c : text) {
+            if (c == '\n') putPiece('\r');
+            putPiece(c);
+        }
+        return;
+    }
     for (char c : text) {
         if (c == '\n') m_bytes += '\r';
         m_bytes += c;
     }
+}
+
+bool TextStream::flush()
+{
+    std::size_t done = 0;
+    while (!m_failed && done < m_held) {
+        const ssize_t count = ::write(m_fd, m_piece + done, m_held - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) m_failed = true;
+        else done += static_cast<std::size_t>(count);
+    }
+    m_held = 0;
+    return !m_failed;
 }
 
 void TextStream::print(const char* format, ...)

@@ -7,6 +7,7 @@
 #include "board/TextStream.h"
 
 #include <algorithm>
+#include <utility>
 #include <cstdlib>
 
 TraceItem::TraceItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
@@ -70,3 +71,19 @@ void TraceItem::rotateQuarter(int16_t p, int16_t q)
 }
 
 void TraceItem::figure(FigureSink& sink) const { sink.wideLine({x1, y1}, {x2, y2}, width); }
+
+std::unique_ptr<BoardItem> TraceItem::clone() const
+{
+    auto copy = std::make_unique<TraceItem>(x1, y1, x2, y2);
+    cloneBaseInto(*copy);
+    copy->width = width;
+    return copy;
+}
+
+void TraceItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<TraceItem&>(other);
+    std::swap(x1, o.x1), std::swap(y1, o.y1), std::swap(x2, o.x2), std::swap(y2, o.y2);
+    std::swap(width, o.width);
+}

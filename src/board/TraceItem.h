@@ -8,6 +8,8 @@ extern int16_t defaultTraceWidth;  // starts at 12
 class TraceItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::trace; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     TraceItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2);  // width = defaultTraceWidth
 
     int16_t x1, y1, x2, y2;

@@ -6,6 +6,7 @@
 #include "board/TextStream.h"
 
 #include <algorithm>
+#include <utility>
 
 VectorItem::VectorItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     : x1(x1), y1(y1), x2(x2), y2(y2)
@@ -47,3 +48,17 @@ void VectorItem::rotateQuarter(int16_t p, int16_t q)
 }
 
 void VectorItem::figure(FigureSink& sink) const { sink.thinLine({x1, y1}, {x2, y2}); }
+
+std::unique_ptr<BoardItem> VectorItem::clone() const
+{
+    auto copy = std::make_unique<VectorItem>(x1, y1, x2, y2);
+    cloneBaseInto(*copy);
+    return copy;
+}
+
+void VectorItem::swapState(BoardItem& other)
+{
+    BoardItem::swapState(other);
+    auto& o = static_cast<VectorItem&>(other);
+    std::swap(x1, o.x1), std::swap(y1, o.y1), std::swap(x2, o.x2), std::swap(y2, o.y2);
+}

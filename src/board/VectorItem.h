@@ -5,6 +5,8 @@
 class VectorItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::vector; }
+    std::unique_ptr<BoardItem> clone() const override;
+    void swapState(BoardItem& other) override;
     VectorItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 
     int16_t x1, y1, x2, y2;

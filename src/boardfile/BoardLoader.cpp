@@ -7,6 +7,12 @@
 std::string (*boardHostPath)(const char* path) = nullptr;
 void (*boardLoadRedraw)() = nullptr;
 
+void resetBoardLoader()
+{
+    boardHostPath = nullptr;
+    boardLoadRedraw = nullptr;
+}
+
 bool loadBoard(const char* path, ItemList& target)
 {
     const std::string hostPath = boardHostPath ? boardHostPath(path) : std::string(path);

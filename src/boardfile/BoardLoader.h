@@ -20,3 +20,6 @@ extern void (*boardLoadRedraw)();
 // text, then "Error loading %s"; what was read before the stop stays. Then `boardLoadRedraw`.
 // Returns true when the whole file was read.
 bool loadBoard(const char* path, ItemList& target = boardList);
+
+// Both hooks back to none, as at start.
+void resetBoardLoader();

@@ -28,7 +28,13 @@ struct BoardScanner {
 
 }  // namespace
 
-ParserReports parserReports{printMessage, printConsole};
+namespace {
+constexpr ParserReports startReports{printMessage, printConsole, nullptr};
+} // namespace
+
+ParserReports parserReports = startReports;
+
+void resetParserReports() { parserReports = startReports; }
 
 void reportMessage(const char* format, ...)
 {

@@ -56,6 +56,9 @@ struct ParserReports {
 
 extern ParserReports parserReports;
 
+// Reports to standard output again, showing no item: the start values.
+void resetParserReports();
+
 // Shows a printf-style message through parserReports.showMessage: the loaders and the saver report
 // where the parser does.
 void reportMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

@@ -1,5 +1,6 @@
 #include "editor/EditorMenus.h"
 
+#include "editor/commands/CommandGuard.h"
 #include "editor/commands/Commands.h"
 
 #include "board/Layers.h"
@@ -32,37 +33,38 @@ struct MenuTable {
     bool enabledByHandler;  // an item is enabled exactly when it has a handler
 };
 
-// An item without a handler is listed but does nothing.
+// An item without a handler is listed but does nothing. Every command runs guarded: one that runs
+// out of memory stops with a message and the editor goes on.
 const MenuEntry drawEntries[] = {
-    {" LINE ", &drawLines}, {" TRACE ", &drawTraces}, {" PIN ", &placePins}, {" TEXT ", &placeTexts},
+    {" LINE ", guarded<drawLines>}, {" TRACE ", guarded<drawTraces>}, {" PIN ", guarded<placePins>}, {" TEXT ", guarded<placeTexts>},
 };
 const MenuEntry windowEntries[] = {
-    {" CREATE ", &createWindowCommand}, {" DELETE ", &deleteWindowCommand},
-    {" POP ", &popWindowCommand},       {" REDRAW ", &redrawCommand},
-    {" ZOOM IN ", &zoomInCommand},      {" ZOOM OUT ", &zoomOutCommand},
-    {" CENTER ", &centerCommand},       {" FAST ", &switchFastDrawing},
+    {" CREATE ", guarded<createWindowCommand>}, {" DELETE ", guarded<deleteWindowCommand>},
+    {" POP ", guarded<popWindowCommand>},       {" REDRAW ", guarded<redrawCommand>},
+    {" ZOOM IN ", guarded<zoomInCommand>},      {" ZOOM OUT ", guarded<zoomOutCommand>},
+    {" CENTER ", guarded<centerCommand>},       {" FAST ", guarded<switchFastDrawing>},
 };
 const MenuEntry fileEntries[] = {
-    {" LOAD PCB ", &loadPcb},       {" SAVE PCB ", &savePcb}, {" LOAD COMPONENT ", nullptr},
-    {" SAVE COMPONENT ", nullptr}, {" CLEAR PCB ", &clearPcb}, {" INFO ", &showInfoBox},
-    {" QUIT ", &quitEditor},
+    {" LOAD PCB ", guarded<loadPcb>},       {" SAVE PCB ", guarded<savePcb>}, {" LOAD COMPONENT ", nullptr},
+    {" SAVE COMPONENT ", nullptr}, {" CLEAR PCB ", guarded<clearPcb>}, {" INFO ", guarded<showInfoBox>},
+    {" QUIT ", guarded<quitEditor>},
 };
 const MenuEntry setupEntries[] = {
-    {" PIN ", &setupPin}, {" TRACE ", &setupTrace}, {" GRID ", &setupGrid}, {" LAYERS ", &setupLayers},
-    {" DIRECTORIES ", &editDirectories},
+    {" PIN ", guarded<setupPin>}, {" TRACE ", guarded<setupTrace>}, {" GRID ", guarded<setupGrid>}, {" LAYERS ", guarded<setupLayers>},
+    {" DIRECTORIES ", guarded<editDirectories>},
 };
 const MenuEntry currentLayerEntries[] = {
-    {" Layer 0 ", &chooseCurrentLayer}, {" Layer 1 ", &chooseCurrentLayer}, {" Layer 2 ", &chooseCurrentLayer}, {" Layer 3 ", &chooseCurrentLayer},
-    {" Layer 4 ", &chooseCurrentLayer}, {" Layer 5 ", &chooseCurrentLayer}, {" Layer 6 ", &chooseCurrentLayer}, {" Layer 7 ", &chooseCurrentLayer},
+    {" Layer 0 ", guarded<chooseCurrentLayer>}, {" Layer 1 ", guarded<chooseCurrentLayer>}, {" Layer 2 ", guarded<chooseCurrentLayer>}, {" Layer 3 ", guarded<chooseCurrentLayer>},
+    {" Layer 4 ", guarded<chooseCurrentLayer>}, {" Layer 5 ", guarded<chooseCurrentLayer>}, {" Layer 6 ", guarded<chooseCurrentLayer>}, {" Layer 7 ", guarded<chooseCurrentLayer>},
 };
 const MenuEntry layerOnOffEntries[] = {
-    {" Layer 0 ", &switchLayer}, {" Layer 1 ", &switchLayer}, {" Layer 2 ", &switchLayer}, {" Layer 3 ", &switchLayer},
-    {" Layer 4 ", &switchLayer}, {" Layer 5 ", &switchLayer}, {" Layer 6 ", &switchLayer}, {" Layer 7 ", &switchLayer},
+    {" Layer 0 ", guarded<switchLayer>}, {" Layer 1 ", guarded<switchLayer>}, {" Layer 2 ", guarded<switchLayer>}, {" Layer 3 ", guarded<switchLayer>},
+    {" Layer 4 ", guarded<switchLayer>}, {" Layer 5 ", guarded<switchLayer>}, {" Layer 6 ", guarded<switchLayer>}, {" Layer 7 ", guarded<switchLayer>},
 };
 const MenuEntry editEntries[] = {
-    {" DELETE ", &deleteItem},       {" MOVE ", &moveItem},       {" COPY ", &copyItem},
-    {" BLOCK DELETE ", &blockDelete}, {" BLOCK MOVE ", &blockMove}, {" BLOCK COPY ", &blockCopy},
-    {" BLOCK ROTATE ", &blockRotate},
+    {" DELETE ", guarded<deleteItem>},       {" MOVE ", guarded<moveItem>},       {" COPY ", guarded<copyItem>},
+    {" BLOCK DELETE ", guarded<blockDelete>}, {" BLOCK MOVE ", guarded<blockMove>}, {" BLOCK COPY ", guarded<blockCopy>},
+    {" BLOCK ROTATE ", guarded<blockRotate>},
 };
 
 // In the order of creation, which gives the menus their numbers.

@@ -3,9 +3,12 @@
 #include "board/Layers.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
+#include "editor/commands/CommandGuard.h"
 #include "editor/commands/Commands.h"
 #include "editor/StateReport.h"
 #include "toolkit/Cursor.h"
+#include "toolkit/Globals.h"
+#include "toolkit/memory/MemoryGlobals.h"
 #include "toolkit/loop/EventLoop.h"
 #include "toolkit/loop/StartToolkit.h"
 #include "views/CoordinateReadout.h"
@@ -28,11 +31,21 @@ std::string currentDirectoryPath()
     return std::string(1, char('A' + drive)) + ":" + directory;
 }
 
+// The smallest CARVIX_HEAP with which the editor comes up (its start screen drawn, no memory
+// abort), measured and rounded up to a thousand bytes: the 16-colour screens save larger images.
+uint32_t smallestEditorHeap()
+{
+    const bool twoColours = toolkit::currentScreenKind == toolkit::screenKind::cga
+                         || toolkit::currentScreenKind == toolkit::screenKind::hercules;
+    return twoColours ? 129000 : 166000;
+}
+
 } // namespace
 
 void startEditor()
 {
     toolkit::heapReserve = 100000;
+    toolkit::smallestStartingHeap = smallestEditorHeap;
     // Both working directories start as the current directory; one too long for them stays empty.
     startWorkingDirectories(currentDirectoryPath().c_str());
     // Board files: their DOS paths, and the messages and redraw of a load.
@@ -41,12 +54,14 @@ void startEditor()
     // After the toolkit's exit routines, so that the report is written before they run.
     reportStateAtExit();
     buildEditorMenus();
+    useBoardHistory();
     readout = createReadout();
     currentView = nullptr;
     currentView = createView();
     drawViewFrame(*currentView);
     drawGrid(*currentView);
     toolkit::setCursorColour(colourOfLayer(currentLayer));
+    keepMemoryReserve();
     showInfoBox();
 }
 

@@ -51,7 +51,8 @@ void writeEditorState(std::FILE* out)
                      panel ? panel->y1 : -1, panel ? panel->x2 : -1, panel ? panel->y2 : -1);
     }
     if (readout) std::fprintf(out, "readout %d %d\n", readout->lastX, readout->lastY);
-    std::fprintf(out, "prompt %s\n", promptPanel ? "open" : "closed");
+    if (promptPanel) std::fprintf(out, "prompt open [%s]\n", promptText());
+    else std::fprintf(out, "prompt closed\n");
     std::fprintf(out, "directories [%s] [%s]\n", fileDirectory, componentDirectory);
     std::fprintf(out, "grid %d snap %d fast %d layer %d visible %04x\n", gridSpacing, snapSpacing, fastDrawing,
                  currentLayer, visibleLayers);

@@ -1,11 +1,8 @@
 #include "plot/BoardLoad.h"
 
-#include "boardfile/Parser.h"
-#include "boardfile/Scanner.h"
+#include "boardfile/BoardFile.h"
 
 #include <cstdarg>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -18,17 +15,14 @@ void consoleText(const char* text) { std::fputs(text, parserConsole); }
 
 bool loadPlotBoard(const std::string& fileName, ItemList& board, std::FILE* console)
 {
-    const int fd = ::open(fileName.c_str(), O_RDONLY);
-    if (fd < 0) {
+    parserConsole = console;
+    parserReports = {&consoleMessage, &consoleText};
+    const std::optional<ReadResult> read = loadBoardFile(fileName.c_str(), board, false);
+    if (!read) {
         std::fprintf(console, "Unable to open: %s.\n\r", fileName.c_str());
         return true;
     }
-    parserConsole = console;
-    parserReports = {&consoleMessage, &consoleText};
-    scannerInput = fd;
-    resetScanner();
-    const ReadResult result = readBoard(board, false);
-    ::close(fd);
+    const ReadResult& result = *read;
     if (result.fault != ScannerFault::none) {
         std::fflush(console);
         std::fprintf(stderr, "%s\n", scannerFaultMessage(result.fault));

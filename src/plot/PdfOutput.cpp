@@ -1,114 +1,237 @@
 #include "plot/PdfOutput.h"
 
-#include <cairo-pdf.h>
-#include <cairo.h>
+#include <zlib.h>
 
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr double marginPoints = 18.0;  // a quarter of an inch, as on the printed page
+// The page area is widened by one dot of the 300-dpi printed page on every side: the printed
+// page puts a point up to a dot outside its edges (dots are counted by truncation toward the
+// origin) on its edge dots, so a figure on the board's edges shows there, and must here too.
+constexpr double edgePoints = 72.0 / 300.0;
+// The distance of a cubic Bézier's control points from the ends of a quarter circle of radius 1.
+constexpr double kappa = 0.55228474983079339840;
 
-cairo_status_t appendToString(void* closure, const unsigned char* data, unsigned int length)
+// A number of points with up to three decimals (a thousandth of a point is far below any dot).
+void appendNumber(std::string& out, double value)
 {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+    const double scaled = value * 1000.0;
+    long long v = static_cast<long long>(scaled < 0 ? scaled - 0.5 : scaled + 0.5);
+    if (v < 0) {
+        out += '-';
+        v = -v;
+    }
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, v / 1000).ptr;
+    if (const int fraction = int(v % 1000); fraction != 0) {
+        *end++ = '.';
+        *end++ = char('0' + fraction / 100);
+        if (fraction % 100 != 0) {
+            *end++ = char('0' + fraction / 10 % 10);
+            if (fraction % 10 != 0) *end++ = char('0' + fraction % 10);
+        }
+    }
+    out.append(digits, end);
 }
 
 } // namespace
 
-struct PdfPage::Cairo {
-    std::string file;
-    cairo_surface_t* surface = nullptr;
-    cairo_t* cr = nullptr;
-    double sheetHeight = 0;   // points
-    double originY = 0;       // the page area's bottom edge, in points from the sheet's top
-    double pendingWidth = -1; // the line width of the strokes gathered in the path, -1 for none
+struct PdfPage::Content {
+    std::string pdf;             // the file so far: its head, then the compressed drawing
+    std::string content;         // drawing operators not yet compressed
+    z_stream zip{};
+    bool zipOpen = false;
+    bool failed = false;
+    size_t streamStart = 0;      // where the compressed drawing begins in `pdf`
+    std::vector<size_t> places;  // where each object begins in `pdf`
+    double sheetWidth = 0;       // points
+    double sheetHeight = 0;
+    double originY = 0;          // the page area's bottom edge, in points up from the sheet's bottom
+    double lineWidth = -1;       // the line width in force, -1 before the first
+    bool strokesOpen = false;    // line segments gathered for one stroke
+    double penX = 0, penY = 0;   // where the gathered path ends
 
-    // Strokes of one width that follow each other (the segments of a text) are stroked as one
-    // path: the same black figure in far fewer drawing operations.
+    ~Content()
+    {
+        if (zipOpen) deflateEnd(&zip);
+    }
+
+    void beginObject()
+    {
+        places.push_back(pdf.size());
+        pdf += std::to_string(places.size());
+        pdf += " 0 obj\n";
+    }
+    void object(std::initializer_list<std::string_view> body)
+    {
+        beginObject();
+        for (std::string_view part : body) pdf += part;
+        pdf += "\nendobj\n";
+    }
+
+    // Compresses the operators gathered so far onto the end of the file; `flush` Z_FINISH ends
+    // the stream.
+    void compress(int flush)
+    {
+        if (failed) return;
+        zip.next_in = reinterpret_cast<Bytef*>(content.data());
+        zip.avail_in = uInt(content.size());
+        Bytef out[1 << 14];
+        int result = Z_OK;
+        do {
+            zip.next_out = out;
+            zip.avail_out = sizeof out;
+            result = deflate(&zip, flush);
+            if (result == Z_STREAM_ERROR) break;
+            pdf.append(reinterpret_cast<const char*>(out), sizeof out - zip.avail_out);
+        } while (zip.avail_out == 0);
+        if (result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END)) failed = true;
+        content.clear();
+    }
+
+    // Board inches to sheet points (PDF's y runs up).
+    double px(double x) const { return marginPoints + x * 72.0; }
+    double py(double y) const { return originY + y * 72.0; }
+
+    void number(double value)
+    {
+        appendNumber(content, value);
+        content += ' ';
+    }
+    void op(const char* text)
+    {
+        content += text;
+        content += '\n';
+        if (content.size() >= chunkBytes) compress(Z_NO_FLUSH);
+    }
+    static constexpr size_t chunkBytes = 1 << 16;
+
+    // Segments of one width that follow each other (the strokes of a text) are stroked as one
+    // path: the same black figure in far fewer operators.
     void flush()
     {
-        if (pendingWidth < 0) return;
-        cairo_stroke(cr);
-        pendingWidth = -1;
+        if (!strokesOpen) return;
+        op("S");
+        strokesOpen = false;
     }
-
-    ~Cairo()
+    void useWidth(double points)
     {
-        if (cr) cairo_destroy(cr);
-        if (surface) cairo_surface_destroy(surface);
+        if (points == lineWidth) return;
+        number(points);
+        op("w");
+        lineWidth = points;
     }
-    // Board inches to sheet points (cairo's y runs down).
-    double px(double x) const { return marginPoints + x * 72.0; }
-    double py(double y) const { return originY - y * 72.0; }
+    // A closed circle of four Bézier quarters, from its rightmost point counter-clockwise.
+    void circlePath(double cx, double cy, double r)
+    {
+        const double k = r * kappa;
+        number(cx + r), number(cy), op("m");
+        number(cx + r), number(cy + k), number(cx + k), number(cy + r), number(cx), number(cy + r), op("c");
+        number(cx - k), number(cy + r), number(cx - r), number(cy + k), number(cx - r), number(cy), op("c");
+        number(cx - r), number(cy - k), number(cx - k), number(cy - r), number(cx), number(cy - r), op("c");
+        number(cx + k), number(cy - r), number(cx + r), number(cy - k), number(cx + r), number(cy), op("c");
+        op("h");
+    }
 };
 
-PdfPage::PdfPage(printer::Paper paper) : m_cairo(std::make_unique<Cairo>())
+PdfPage::PdfPage(printer::Paper paper) : m_content(std::make_unique<Content>())
 {
     // The sheet and the page area of the PostScript printer's page on the same paper.
     const bool a4 = paper == printer::Paper::a4;
-    const double sheetWidth = a4 ? 842 : 792, sheetHeight = a4 ? 595 : 612;
     const double areaWidth = (a4 ? 11.0 : 10.5) * 72.0, areaHeight = (a4 ? 7.8 : 8.0) * 72.0;
-    Cairo& c = *m_cairo;
-    c.sheetHeight = sheetHeight;
-    c.originY = marginPoints + areaHeight;
-    c.surface = cairo_pdf_surface_create_for_stream(appendToString, &c.file, sheetWidth, sheetHeight);
-    cairo_pdf_surface_set_metadata(c.surface, CAIRO_PDF_METADATA_CREATOR, "Plotwell");
-    c.cr = cairo_create(c.surface);
-    cairo_rectangle(c.cr, marginPoints, marginPoints, areaWidth, areaHeight);
-    cairo_clip(c.cr);
-    cairo_set_line_cap(c.cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_line_join(c.cr, CAIRO_LINE_JOIN_ROUND);
-    cairo_set_source_rgb(c.cr, 0, 0, 0);
+    Content& c = *m_content;
+    c.sheetWidth = a4 ? 842 : 792;
+    c.sheetHeight = a4 ? 595 : 612;
+    c.originY = c.sheetHeight - marginPoints - areaHeight;
+    c.content.reserve(Content::chunkBytes + 4096);
+    // The head of the file up to the page's drawing, whose length (object 5) follows it.
+    c.pdf = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
+    std::string size;
+    appendNumber(size, c.sheetWidth);
+    size += ' ';
+    appendNumber(size, c.sheetHeight);
+    c.object({"<< /Type /Catalog /Pages 2 0 R >>"});
+    c.object({"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"});
+    c.object({"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ", size, "] /Resources << >> /Contents 4 0 R >>"});
+    c.beginObject();
+    c.pdf += "<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n";
+    c.streamStart = c.pdf.size();
+    c.zipOpen = deflateInit(&c.zip, Z_BEST_SPEED) == Z_OK;
+    c.failed = !c.zipOpen;
+    // Round ends and joins, black; nothing outside the page area and its edge dots.
+    c.op("1 J 1 j 0 g 0 G");
+    c.number(marginPoints - edgePoints), c.number(c.originY - edgePoints);
+    c.number(areaWidth + 2 * edgePoints), c.number(areaHeight + 2 * edgePoints);
+    c.op("re W n");
 }
 
 PdfPage::~PdfPage() = default;
 
 void PdfPage::stroke(InchPoint from, InchPoint to, double width)
 {
-    Cairo& c = *m_cairo;
+    Content& c = *m_content;
     const double points = width > 0 ? std::max(width * 72.0, thinLinePoints) : thinLinePoints;
-    if (points != c.pendingWidth) {
-        c.flush();
-        cairo_set_line_width(c.cr, points);
-        c.pendingWidth = points;
-    }
-    cairo_move_to(c.cr, c.px(from.x), c.py(from.y));
-    cairo_line_to(c.cr, c.px(to.x), c.py(to.y));
+    if (points != c.lineWidth) c.flush();
+    c.useWidth(points);
+    const double x1 = c.px(from.x), y1 = c.py(from.y), x2 = c.px(to.x), y2 = c.py(to.y);
+    if (!c.strokesOpen || x1 != c.penX || y1 != c.penY) c.number(x1), c.number(y1), c.op("m");
+    c.number(x2), c.number(y2), c.op("l");
+    c.strokesOpen = true;
+    c.penX = x2;
+    c.penY = y2;
 }
 
 void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 {
-    Cairo& c = *m_cairo;
+    Content& c = *m_content;
     c.flush();
-    if (hole) cairo_set_source_rgb(c.cr, 1, 1, 1);
-    cairo_new_sub_path(c.cr);
-    cairo_arc(c.cr, c.px(centre.x), c.py(centre.y), diameter * 36.0, 0, 2 * 3.14159265358979323846);
-    cairo_fill(c.cr);
-    if (hole) cairo_set_source_rgb(c.cr, 0, 0, 0);
+    if (hole) c.op("1 g");
+    c.circlePath(c.px(centre.x), c.py(centre.y), diameter * 36.0);
+    c.op("f");
+    if (hole) c.op("0 g");
 }
 
 void PdfPage::circle(InchPoint centre, double radius)
 {
-    Cairo& c = *m_cairo;
+    Content& c = *m_content;
     c.flush();
-    cairo_set_line_width(c.cr, thinLinePoints);
-    cairo_new_sub_path(c.cr);
-    cairo_arc(c.cr, c.px(centre.x), c.py(centre.y), radius * 72.0, 0, 2 * 3.14159265358979323846);
-    cairo_stroke(c.cr);
+    c.useWidth(thinLinePoints);
+    c.circlePath(c.px(centre.x), c.py(centre.y), radius * 72.0);
+    c.op("S");
 }
 
 std::string PdfPage::finish()
 {
-    Cairo& c = *m_cairo;
+    Content& c = *m_content;
     c.flush();
-    cairo_show_page(c.cr);
-    cairo_destroy(c.cr);
-    c.cr = nullptr;
-    cairo_surface_finish(c.surface);
-    const bool ok = cairo_surface_status(c.surface) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(c.surface);
-    c.surface = nullptr;
-    return ok ? std::move(c.file) : std::string();
+    c.compress(Z_FINISH);
+    if (c.failed) return {};
+    // The drawing's length, the document's information and the cross-reference table.
+    const std::string length = std::to_string(c.pdf.size() - c.streamStart);
+    c.pdf += "\nendstream\nendobj\n";
+    c.object({length});
+    c.object({"<< /Creator (Plotwell) /Producer (Plotwell) >>"});
+    const size_t table = c.pdf.size();
+    const std::string count = std::to_string(c.places.size() + 1);
+    c.pdf += "xref\n0 ";
+    c.pdf += count;
+    c.pdf += "\n0000000000 65535 f \n";
+    for (size_t place : c.places) {
+        char entry[24];
+        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", place);
+        c.pdf += entry;
+    }
+    c.pdf += "trailer\n<< /Size ";
+    c.pdf += count;
+    c.pdf += " /Root 1 0 R /Info 6 0 R >>\nstartxref\n";
+    c.pdf += std::to_string(table);
+    c.pdf += "\n%%EOF\n";
+    return std::move(c.pdf);
 }

@@ -55,10 +55,11 @@ void plotTrace(const Pen& pen, const PlotView& view, int16_t x1, int16_t y1, int
     const DotBox box{std::min(a.x, b.x) - hx - 1, std::min(a.y, b.y) - std::abs(hy) - 1,
                      std::max(a.x, b.x) + hx + 1, std::max(a.y, b.y) + std::abs(hy) + 1};
     if (hx > 0 && !offPage(box)) {
-        if (hx <= largeFigureDots && hy <= largeFigureDots)
-            sweepBand(a.x, a.y, b.x, b.y, static_cast<int32_t>(hx), static_cast<int32_t>(hy));
-        else
-            fillLargeBand(a.x, a.y, b.x, b.y, hx, hy);
+        if (hx <= largeFigureDots && hy <= largeFigureDots) {
+            sweepBand(a.x, a.y, b.x, b.y, static_cast<int32_t>(hx), static_cast<int32_t>(hy), true);
+            return;
+        }
+        fillLargeBand(a.x, a.y, b.x, b.y, hx, hy);
     }
     gfx::line(a.x, a.y, b.x, b.y);
 }

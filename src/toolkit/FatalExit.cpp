@@ -9,11 +9,13 @@
 
 namespace toolkit {
 
-void fatalExit(const char* message)
+void fatalExit(const char* message) { fatalExit(message, 1); }
+
+void fatalExit(const char* message, int status)
 {
     std::strncpy(fatalMessage, message, fatalMessageSize - 1);
     fatalMessage[fatalMessageSize - 1] = '\0';
-    pc::exitProgram(1);
+    pc::exitProgram(status);
 }
 
 void restoreTextScreen()

@@ -1,6 +1,7 @@
 // The four fonts are made from the master drawing of BaseGlyphs: the small font takes it as it
-// stands with proportional widths; the others thicken its strokes to two pixels, centre it in an
-// 8-pixel cell and stretch it to their height.
+// stands with proportional widths; the others thicken its strokes to two pixels, set it in a cell
+// of 8 pixels (narrower for the blank, the narrow letters and the punctuation) and stretch it to
+// their height.
 #include "toolkit/Fonts.h"
 
 #include "toolkit/BaseGlyphs.h"
@@ -18,17 +19,24 @@ uint8_t thicken(uint8_t bits)
     return uint8_t(bits | ((bits >> 1) & ~(bits << 1)));
 }
 
-// Punctuation stays narrow in the 8-pixel fonts.
+// The narrow letters and the punctuation take only their drawn columns and a margin either side,
+// so that a line of text (the whole menu bar among them) fits the 640-pixel screen.
 bool narrow(int c)
 {
     switch (c) {
+    case 'i': case 'l': case 't': case 'r': case 'f': case 'j': case 'I': case '1': case '/':
     case '.': case ',': case ':': case ';': case '\'': case '!': case '|': case '`': return true;
     default: return false;
     }
 }
 
+constexpr int blankAdvance = 5;
+
+// A glyph of the 8-pixel fonts sits one column in from its left edge; a full-width letter fills
+// the cell to one column short of its right edge, a narrow one gets the same margin on its right.
 int cellAdvance(int c, const BaseGlyph& g)
 {
+    if (c == ' ') return blankAdvance;
     return narrow(c) ? std::max(4, g.width + 3) : 8;
 }
 

@@ -10,7 +10,7 @@ namespace toolkit {
 
 // R 9, proportional, advance widths 2 to 6: labels of set-up dialogs, file browser fields.
 const uint8_t* smallFont();
-// R 14, advance mostly 8: menus, dialogs, prompts; the font of the 350- and 480-line screens.
+// R 14, advance mostly 8 (5 for the blank, 4 to 7 for narrow letters and punctuation): menus, dialogs, prompts; the font of the 350- and 480-line screens.
 const uint8_t* normalFont();
 // R 24, advance mostly 8: the title of the abort box.
 const uint8_t* largeFont();

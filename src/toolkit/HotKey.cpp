@@ -28,6 +28,7 @@ HotKey* findHotKey(uint8_t scanCode, uint8_t shiftState)
 {
     const uint8_t make = scanCode & uint8_t(~releaseBit);
     for (HotKey* h = hotKeys; h; h = h->next) {
+        if (h->mainLoopOnly && !inputState.mainLoopWaiting) continue;
         const uint8_t code = keyScanCode(h->key);
         const uint8_t mask = keyShifts(h->key);
         if ((code == make || code == scanCode) && (shiftState & mask) == mask) return h;

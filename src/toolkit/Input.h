@@ -54,6 +54,7 @@ struct InputState {
     BreakAction breakAction = nullptr;
     uint8_t pressTracking = 1;       // dialogs give press feedback
     uint8_t clickToRaise = 0;        // a click on a covered panel raises it first
+    uint8_t mainLoopWaiting = 0;     // the main loop is between handlers: its own keys are live
 };
 
 // The program's command line as the run time keeps it; the editor's main routine records it

@@ -7,7 +7,6 @@
 #include "toolkit/dialogs/Waits.h"
 #include "views/ItemRenderer.h"
 #include "views/PromptLine.h"
-#include "views/ViewMessage.h"
 
 namespace {
 
@@ -33,11 +32,10 @@ BoardItem* askWithPrompt(const ItemRenderer& renderer, BoardItem& item, const ch
     return (buttons & 1) ? &item : nullptr;
 }
 
-// The select question of conics and complexes: no prompt, and the mouse buttons are read anywhere
-// on the screen.
+// The select question of conics and complexes: no prompt is shown, and the mouse buttons are read
+// anywhere on the screen.
 BoardItem* askAnywhere(const ItemRenderer& renderer, BoardItem& item)
 {
-    viewMessage(renderer.view(), "\nSelect? ");
     renderer.highlight(item);
     int16_t x, y;
     uint16_t buttons = 0;

@@ -21,6 +21,8 @@ namespace {
 // Prompt and message texts: at most 79 characters, a longer text is cut.
 constexpr int textBufferSize = 80;
 
+char shownText[textBufferSize] = "";
+
 } // namespace
 
 void showPrompt(const char* format, ...)
@@ -31,6 +33,7 @@ void showPrompt(const char* format, ...)
             toolkit::closePanel(promptPanel);
             promptPanel = nullptr;
         }
+        shownText[0] = '\0';
     } else {
         toolkit::panelStyle.frameFillColour = 2;
         toolkit::currentFont = toolkit::normalFont();
@@ -49,9 +52,12 @@ void showPrompt(const char* format, ...)
         toolkit::drawFrame(0, 17, gfx::getmaxx(), bottom);
         gfx::setcolor(0);
         toolkit::drawText(2, 18, text);
+        std::snprintf(shownText, sizeof shownText, "%s", text);
     }
     toolkit::showCursor();
 }
+
+const char* promptText() { return shownText; }
 
 void showMessage(const char* format, ...)
 {
@@ -67,4 +73,8 @@ void showMessage(const char* format, ...)
     toolkit::showCursor();
 }
 
-void resetPromptLine() { promptPanel = nullptr; }
+void resetPromptLine()
+{
+    promptPanel = nullptr;
+    shownText[0] = '\0';
+}

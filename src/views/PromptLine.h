@@ -15,6 +15,8 @@ extern toolkit::Panel* promptPanel;
 
 // Replaces the prompt; the empty text closes the line, putting back what it covered.
 void showPrompt(const char* format, ...);
+// The text the prompt line shows, empty while it is closed.
+const char* promptText();
 
 // The error box at the middle of the screen; returns once the user has clicked its OK button.
 void showMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));

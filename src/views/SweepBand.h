@@ -2,7 +2,8 @@
 // The swept band: a segment drawn again at every boundary point of an ellipse with half-axes a
 // (across) and b (up and down), which fills a band with rounded ends. Draws with the graphics
 // library's line in the colour, line style, write mode and viewport in force. The centre line
-// itself (no displacement across) is left to the caller.
+// itself (no displacement across) is drawn after the band when `centre` is set, else left to
+// the caller.
 #include <cstdint>
 
-void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b);
+void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b, bool centre = false);

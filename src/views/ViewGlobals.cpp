@@ -1,5 +1,6 @@
 #include "views/ViewWindow.h"
 
+#include "views/BoardDrawing.h"
 #include "views/CoordinateReadout.h"
 
 namespace {
@@ -14,13 +15,16 @@ union ViewListStorage {
 
 ViewListStorage viewListStorage;
 
+// The start spacing of the grid and of entered points, in board units.
+constexpr int16_t startSpacing = 50;
+
 } // namespace
 
 ViewWindow* currentView = nullptr;
 int16_t viewCount = 0;
 PointerList& viewList = viewListStorage.list;
-int16_t gridSpacing = 50;
-int16_t snapSpacing = 50;
+int16_t gridSpacing = startSpacing;
+int16_t snapSpacing = startSpacing;
 CoordinateReadout* readout = nullptr;
 
 void resetViewGlobals()
@@ -32,8 +36,9 @@ void resetViewGlobals()
     }
     currentView = nullptr;
     viewCount = 0;
-    gridSpacing = 50;
-    snapSpacing = 50;
+    gridSpacing = startSpacing;
+    snapSpacing = startSpacing;
+    fastDrawing = 0;
     delete readout;
     readout = nullptr;
 }

@@ -38,5 +38,6 @@ extern int16_t gridSpacing;         // board units between grid dots; 50 at star
 extern int16_t snapSpacing;         // board units entered points are rounded to; 50 at start
 extern CoordinateReadout* readout;  // the box showing the last entered point
 
-// Forgets every view and the readout (without touching the screen or the panels): a fresh start.
+// Forgets every view and the readout (without touching the screen or the panels) and puts the
+// spacings and fast drawing back: a fresh start.
 void resetViewGlobals();

@@ -5,6 +5,7 @@
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardLoader.h"
+#include "boardfile/BoardFile.h"
 #include "boardfile/BoardSaver.h"
 #include "boardfile/WorkingPaths.h"
 
@@ -124,7 +125,7 @@ TEST_F(LoadSave, BadFilesAreReportedAndTheNextLoadWorks)
     struct Case {
         const char* name;
         std::string file;     // written under `name` unless empty
-        bool makeDirectory;   // the path names a directory: reading it fails
+        bool makeDirectory;   // the path names a directory
         std::vector<std::string> messages;  // with %s standing for the path
         int itemsKept;
     };
@@ -133,7 +134,8 @@ TEST_F(LoadSave, BadFilesAreReportedAndTheNextLoadWorks)
          {"flex input buffer overflowed", "Error loading %s"}, 2},
         {"BAD.PCB", vectorBlock + "zzz\r\n", false, {"Unknown token z.\n", "Error loading %s"}, 1},
         {"SHORT.PCB", vectorBlock, false, {"Unknown token .\n", "Error loading %s"}, 1},
-        {"SUBDIR.PCB", "", true, {"read() in flex scanner failed", "Error loading %s"}, 0},
+        // Not a regular file: refused at the open, as a FIFO or a device is.
+        {"SUBDIR.PCB", "", true, {"Unable to open: %s"}, 0},
         {"MISSING.PCB", "", false, {"Unable to open: %s"}, 0},
     };
     for (const Case& c : cases) {

@@ -125,7 +125,7 @@ TEST_F(RoundTrip, SaveAndLoadThroughAPath)
     std::string path = temporaryPath();
     ItemList original;
     buildEveryKind(original);
-    ASSERT_TRUE(saveBoardFile(path.c_str(), original));
+    ASSERT_EQ(saveBoardFile(path.c_str(), original), SaveResult::saved);
     EXPECT_EQ(fileBytes(path), written(original));
     std::optional<ReadResult> result = loadBoardFile(path.c_str(), board);
     ASSERT_TRUE(result.has_value());
@@ -134,7 +134,7 @@ TEST_F(RoundTrip, SaveAndLoadThroughAPath)
 
     // Saving again to the same name replaces the file; an empty board is QUIT alone.
     ItemList empty;
-    ASSERT_TRUE(saveBoardFile(path.c_str(), empty));
+    ASSERT_EQ(saveBoardFile(path.c_str(), empty), SaveResult::saved);
     EXPECT_EQ(fileBytes(path), "QUIT\r\n");
     std::remove(path.c_str());
 }
@@ -142,8 +142,10 @@ TEST_F(RoundTrip, SaveAndLoadThroughAPath)
 TEST_F(RoundTrip, UnopenablePathsAreReported)
 {
     EXPECT_FALSE(loadBoardFile("/nonexistent/board.PCB", board).has_value());
-    EXPECT_FALSE(saveBoardFile("/nonexistent/board.PCB", board));
-    EXPECT_FALSE(saveBoardFile("/dev/full", board));
+    EXPECT_EQ(saveBoardFile("/nonexistent/board.PCB", board), SaveResult::cannotOpen);
+    // A device is not a board file: neither read nor replaced.
+    EXPECT_FALSE(loadBoardFile("/dev/zero", board).has_value());
+    EXPECT_EQ(saveBoardFile("/dev/full", board), SaveResult::cannotOpen);
     EXPECT_TRUE(board.empty());
 }
 

@@ -483,6 +483,42 @@ TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
     EXPECT_NEAR(y, py, 1);
 }
 
+TEST_F(VectorOutput, PdfPageShowsFiguresOnTheBoardsOriginEdges)
+{
+    // Thin lines along both origin edges: the printed page draws them on its edge dots.
+    std::ofstream(m_dir / "board.pcb", std::ios::binary)
+        << "vector {\n LEVEL 0\nposition 0 0 1000 0\n}\nvector {\n LEVEL 0\nposition 0 0 0 800\n}\nQUIT\n";
+    const Picture page = postScriptPage({});
+    const ProgramRun r = plot({"-Opdf", "-Pfile", "board.pcb"});
+    ASSERT_EQ(r.status, 0) << r.out;
+    fs::rename(m_dir / "plotfile", m_dir / "edge.pdf");
+    ASSERT_EQ(shell(inDir("pdftoppm -r 300 -mono -aa no -aaVector no edge.pdf poppler")), 0);
+    ASSERT_EQ(shell(inDir("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r300 -sOutputFile=gs.pbm edge.pdf")), 0);
+    // The page area's bottom-left corner is dot (75, 2475) of the landscape sheet; every dot along
+    // both lines must have ink within a dot or two of the edge.
+    const struct {
+        const char* what;
+        Picture picture;
+    } pictures[] = {{"printed page", page}, {"pdftoppm", readPbm(m_dir / "poppler-1.pbm")}, {"Ghostscript", readPbm(m_dir / "gs.pbm")}};
+    for (const auto& [what, picture] : pictures) {
+        ASSERT_EQ(picture.width, 3300) << what;
+        ASSERT_EQ(picture.height, 2550) << what;
+        int bottomMissing = 0, leftMissing = 0;
+        for (int x = 78; x <= 372; ++x) {
+            bool ink = false;
+            for (int y = 2472; y <= 2477; ++y) ink = ink || picture.at(x, y);
+            bottomMissing += !ink;
+        }
+        for (int y = 2475 - 237; y <= 2472; ++y) {
+            bool ink = false;
+            for (int x = 72; x <= 78; ++x) ink = ink || picture.at(x, y);
+            leftMissing += !ink;
+        }
+        EXPECT_EQ(bottomMissing, 0) << what << ": dots of the line along board y = 0 missing";
+        EXPECT_EQ(leftMissing, 0) << what << ": dots of the line along board x = 0 missing";
+    }
+}
+
 TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
 {
     fs::create_directory(m_dir / "boards");

@@ -1,18 +1,9 @@
 #include "FreshProgram.h"
 
-#include "platform/graphics/Graphics.h"
-#include "platform/pc/Machine.h"
-#include "toolkit/Globals.h"
-#include "toolkit/Input.h"
+#include "ProgramState.h"
 
 namespace test {
 
-void resetAllGlobals(pc::Adapter adapter)
-{
-    pc::resetPlatform(adapter);
-    gfx::resetGraphicsState();
-    toolkit::resetToolkitGlobals();
-    toolkit::resetInputGlobals();
-}
+void resetAllGlobals(pc::Adapter adapter) { resetProgramState(adapter); }
 
 } // namespace test

@@ -1,8 +1,8 @@
 #pragma once
 // Every test starts where a program starts: each subsystem's globals at their start values, a
-// new machine, no exit routines. The resets live beside the globals they reset; a subsystem with
-// globals of its own adds its reset to resetAllGlobals (FreshProgram.cpp), and every fixture
-// derived from FreshProgramTest gets it.
+// new machine, no exit routines. The resets live beside the globals they reset and
+// resetProgramState (src/ProgramState.h) calls them all; a subsystem with globals of its own adds
+// its reset there, and every fixture derived from FreshProgramTest gets it.
 #include "platform/pc/Adapter.h"
 
 #include <gtest/gtest.h>

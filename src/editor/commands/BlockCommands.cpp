@@ -2,14 +2,12 @@
 // rectangle spanned with the mouse, on a visible layer, is deleted, moved, copied or turned.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
-#include "views/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
-#include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
-#include "views/BoardDrawing.h"
 #include "views/ItemRenderer.h"
-#include "views/Pen.h"
+#include "views/PromptLine.h"
+#include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
 namespace {
@@ -21,42 +19,17 @@ struct Block {
     BoardPoint e;  // the opposite corner; the two may lie in any order
 };
 
-void drawOutline(const Pen& pen, BoardPoint a, BoardPoint e)
-{
-    drawBoardLine(pen, currentView, a.x, a.y, e.x, a.y);
-    drawBoardLine(pen, currentView, e.x, a.y, e.x, e.y);
-    drawBoardLine(pen, currentView, e.x, e.y, a.x, e.y);
-    drawBoardLine(pen, currentView, a.x, e.y, a.x, a.y);
-}
-
 // Spans the rectangle with a rubber band and highlights what it encloses. False when the user
 // right-clicks at the first corner: the command ends.
-bool spanBlock(const Pen& pen, Block& block)
+bool spanBlock(Block& block)
 {
     for (;;) {
         showPrompt("Enter first coordinate: ");
         if (waitForPress(currentView, block.a.x, block.a.y) == rightButton) return false;
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
-        block.e = block.a;
         showPrompt("Enter second coordinate: ");
-        toolkit::hideCursor();
-        uint16_t buttons;
-        do {
-            BoardPoint point;
-            buttons = pickPoint(currentView, point.x, point.y);
-            if (point != block.e) {
-                gfx::setwritemode(1);
-                drawOutline(pen, block.a, block.e);
-                drawOutline(pen, block.a, point);
-                gfx::setwritemode(0);
-                block.e = point;
-            }
-        } while (buttons == 0);
-        gfx::setwritemode(1);
-        drawOutline(pen, block.a, block.e);
-        gfx::setwritemode(0);
-        toolkit::showCursor();
+        const uint16_t buttons = followBand(BandShape::rectangle, block.a, block.e);
         if (buttons == rightButton) continue;
         waitForRelease(currentView, released.x, released.y);
         if (currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) return true;
@@ -75,9 +48,9 @@ enum class Transfer { move, copy };
 
 void moveOrCopyBlock(Transfer transfer)
 {
-    const Pen pen(15);
+    const BoardStep step(boardHistory, transfer == Transfer::move ? "BLOCK MOVE" : "BLOCK COPY");
     Block block;
-    if (spanBlock(pen, block)) {
+    if (spanBlock(block)) {
         const BoardPoint& a = block.a;
         const BoardPoint& e = block.e;
         showPrompt(transfer == Transfer::move ? "Move From: " : "Copy From: ");
@@ -108,9 +81,9 @@ void moveOrCopyBlock(Transfer transfer)
 
 uint16_t blockDelete(toolkit::Panel*, toolkit::HitArea*)
 {
-    const Pen pen(15);
+    const BoardStep step(boardHistory, "BLOCK DELETE");
     Block block;
-    if (spanBlock(pen, block)) {
+    if (spanBlock(block)) {
         showPrompt("Do Delete? ");
         BoardPoint point;
         if (waitForPress(currentView, point.x, point.y) == rightButton) {
@@ -140,9 +113,9 @@ uint16_t blockCopy(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
 {
-    const Pen pen(15);
+    const BoardStep step(boardHistory, "BLOCK ROTATE");
     Block block;
-    bool spanned = spanBlock(pen, block);
+    bool spanned = spanBlock(block);
     while (spanned) {
         showPrompt("Rotate About: ");
         BoardPoint centre;
@@ -165,7 +138,7 @@ uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
         waitForRelease(currentView, released.x, released.y);
         if (!currentRenderer().highlightIn(boardList, block.a.x, block.a.y, block.e.x, block.e.y)) {
             showMessage("Nothing found!");
-            spanned = spanBlock(pen, block);
+            spanned = spanBlock(block);
         }
     }
     endBlockCommand();

@@ -43,6 +43,14 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*);
 uint16_t quitEditor(toolkit::Panel*, toolkit::HitArea*);
 uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*);
 
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z), keys of the main loop: the last change of the board is
+// taken back, or the last one taken back is made again, and the current view is drawn anew; the
+// prompt line says which ("Undo: BLOCK MOVE") or that there is none.
+uint16_t undoChange(toolkit::Panel*, void*);
+uint16_t redoChange(toolkit::Panel*, void*);
+// Starts the board's undo history and binds its keys, once the toolkit has started.
+void useBoardHistory();
+
 // Readies the file commands at start-up: the board files' DOS paths are mapped onto the drives,
 // the loader's and saver's messages go to the message box, and a load redraws the current view.
 void useEditorFiles();

@@ -3,6 +3,7 @@
 // destination before accepting.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "views/PromptLine.h"
 #include "toolkit/Cursor.h"
@@ -18,6 +19,8 @@ enum class Action { remove, move, copy };
 
 void editOneItem(Action action)
 {
+    static constexpr const char* names[] = {"DELETE", "MOVE", "COPY"};
+    const BoardStep step(boardHistory, names[int(action)]);
     for (;;) {
         showPrompt("Select object: ");
         BoardPoint from;
@@ -36,11 +39,12 @@ void editOneItem(Action action)
         switch (action) {
         case Action::remove:
             renderer.erase(*item);
-            boardList.remove(item, true);
+            // A member of a complex leaves its complex; the complex goes when it is left empty.
+            boardList.removeNested(item);
             break;
         case Action::move:
             renderer.erase(*item);
-            item->moveBy(dx, dy);
+            boardList.moveItem(*item, dx, dy);
             renderer.draw(*item);
             break;
         case Action::copy:

@@ -2,6 +2,7 @@
 // save question they share.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "boardfile/BoardLoader.h"
 #include "boardfile/BoardSaver.h"
@@ -22,6 +23,7 @@
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
+#include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
@@ -101,6 +103,7 @@ uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
 {
     if (browseBoards(loadPath)) {
         const BusyPointer busy;
+        const BoardStep step(boardHistory, "LOAD PCB");
         loadBoard(loadPath);
     }
     return 0;
@@ -108,7 +111,10 @@ uint16_t loadPcb(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t savePcb(toolkit::Panel*, toolkit::HitArea*)
 {
-    if (browseBoards(savePath)) saveBoard(savePath);
+    if (!browseBoards(savePath)) return 0;
+    // The swap file in use is deleted at exit; a board saved in its place would go with it.
+    if (toolkit::isSwapFile(savePath)) showMessage("Unable to open: %s", savePath);
+    else saveBoard(savePath);
     return 0;
 }
 
@@ -120,7 +126,10 @@ uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
     const BusyPointer busy;
     const ItemRenderer renderer = currentRenderer();
     RendererWatcher screen(renderer);
-    boardList.deleteIn(0, 0, boardMaxX, boardMaxY, &screen);
+    {
+        const BoardStep step(boardHistory, "CLEAR PCB");
+        boardList.deleteIn(0, 0, boardMaxX, boardMaxY, &screen);
+    }
     renderer.drawAll(boardList);
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Waits.h"
+#include "toolkit/loop/EventLoop.h"
 #include "views/PromptLine.h"
 
 #include <string>
@@ -32,6 +33,10 @@ void retypeText(TextItem& text)
         if (c == '\r') break;
         if (keys == 80) break;
         if (c == '\b') continue;
+        if (c == '"') {  // a board file has no way to hold it in a text
+            toolkit::refusalBeep();
+            continue;
+        }
         typed += c;
         const char echo[2] = {c, '\0'};
         gfx::setcolor(15);

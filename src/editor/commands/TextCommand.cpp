@@ -3,6 +3,7 @@
 // command.
 #include "editor/commands/Commands.h"
 
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/TextItem.h"
 #include "views/ItemRenderer.h"
@@ -27,6 +28,8 @@ namespace {
 
 constexpr uint16_t rightButton = 2;
 constexpr int textBufferSize = 80;
+// The board file holds a text between double quotes and has no way to hold one inside it.
+constexpr const char* refusedInText = "\"";
 
 // The size steps by 10 in 16-bit unsigned arithmetic and stays between 10 and 1000.
 int16_t steppedSize(int16_t size, int step)
@@ -90,7 +93,7 @@ bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
     drawFrame(x + 15, y + 120, x + 130, y + 140);
     addHitArea(dialog, 15, 120, 128, 140, true, nullptr, false);
     drawCentredLabel(x + 72, y + 112, "Text");
-    editText(dialog, 25, 124, 20, text);
+    editText(dialog, 25, 124, 20, text, refusedInText);
     showCursor();
 
     uint16_t id = 0;
@@ -111,7 +114,7 @@ bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
             clearValue(x + 16, y + 61, x + 114, y + 76);
             showAngle(dialog, angle);
             break;
-        case 6: editText(dialog, 25, 124, 21, text); break;
+        case 6: editText(dialog, 25, 124, 21, text, refusedInText); break;
         default: break;
         }
         showCursor();
@@ -132,6 +135,7 @@ uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
     int16_t angle = currentTextAngle;
     char text[textBufferSize];
     BoardPoint at;
+    const BoardStep step(boardHistory, "TEXT");
     for (;;) {
         text[0] = '\0';
         showPrompt("Enter text coordinate: ");

@@ -98,6 +98,66 @@ int createFile(std::string_view path, int& handle)
     return openHost(r.hostPath(), O_RDWR | O_CREAT | O_TRUNC, handle);
 }
 
+int createNewFile(std::string_view path, int& handle)
+{
+    ResolvedPath r = resolvePath(path);
+    if (r.error != 0)
+        return r.error == error::fileNotFound ? error::pathNotFound : r.error;
+    if (r.name.empty() || r.exists())
+        return error::accessDenied;
+    // O_EXCL refuses any entry of the name, a dangling link included, and never follows one.
+    return openHost(r.hostPath(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW, handle);
+}
+
+int handleIdentity(int handle, FileIdentity& identity)
+{
+    int fd = descriptor(handle);
+    if (fd < 0)
+        return error::invalidHandle;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return errorFromHost(errno, error::accessDenied);
+    identity = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+    return error::none;
+}
+
+namespace {
+
+// The entry at the path, not followed through a link; false when the path or the entry is not there.
+bool entryStatus(std::string_view path, struct stat& st)
+{
+    ResolvedPath r = resolvePath(path);
+    return r.error == 0 && !r.name.empty() && r.exists() && ::lstat(r.hostPath().c_str(), &st) == 0;
+}
+
+} // namespace
+
+EntryKind entryKind(std::string_view path)
+{
+    struct stat st {};
+    if (!entryStatus(path, st))
+        return EntryKind::none;
+    return S_ISREG(st.st_mode) ? EntryKind::regularFile : EntryKind::other;
+}
+
+bool regularFileIdentity(std::string_view path, FileIdentity& identity)
+{
+    struct stat st {};
+    if (!entryStatus(path, st) || !S_ISREG(st.st_mode))
+        return false;
+    identity = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+    return true;
+}
+
+int deleteOwnFile(std::string_view path, const FileIdentity& identity)
+{
+    FileIdentity found;
+    if (!regularFileIdentity(path, found) || !(found == identity))
+        return error::accessDenied;
+    ResolvedPath r = resolvePath(path);
+    return ::unlink(r.hostPath().c_str()) == 0 ? error::none : errorFromHost(errno, error::accessDenied);
+}
+
 int readFile(int handle, void* buffer, uint32_t count, uint32_t& done)
 {
     done = 0;

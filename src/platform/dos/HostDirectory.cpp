@@ -15,7 +15,7 @@ namespace {
 void fillFromStat(const std::string& path, const struct stat& st, HostEntry& entry)
 {
     entry.attributes = S_ISDIR(st.st_mode) ? attribute::directory : attribute::archive;
-    if (access(path.c_str(), W_OK) != 0)
+    if (::access(path.c_str(), W_OK) != 0)
         entry.attributes |= attribute::readOnly;
     entry.size = S_ISDIR(st.st_mode) ? 0
                  : uint64_t(st.st_size) > 0xFFFFFFFFu ? 0xFFFFFFFFu

@@ -3,11 +3,20 @@
 // page raster. The library does viewports, clipping, write modes, line and fill styles and the
 // figures; a device only stores colour indices at absolute device coordinates that the library
 // has already clipped to the device.
+#include <cstddef>
 #include <cstdint>
 
 namespace gfx {
 
 enum class WriteMode : int16_t { copy = 0, exclusiveOr = 1 };
+
+// The rows of a device that keeps one bit per dot: colour 0 is paper and every other colour ink,
+// the leftmost dot of a row in bit 7 of its first byte, rows `stride` bytes apart (a multiple of
+// 8, so that a row can be written a 64-bit word at a time), bits past the width always 0.
+struct DotRows {
+    uint8_t* bits = nullptr;
+    size_t stride = 0;
+};
 
 class Device {
 public:
@@ -59,6 +68,10 @@ public:
     // restorecrtmode: the screen goes back to text mode (the device stays open; closegraph
     // destroys it). A page ignores it.
     virtual void restoreTextMode() {}
+
+    // A device that keeps one bit per dot hands out its rows, and the library's figures write
+    // them directly; null bits (the default) means every dot goes through the calls above.
+    virtual DotRows dotRows() { return {}; }
 };
 
 } // namespace gfx

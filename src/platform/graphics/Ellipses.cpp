@@ -21,10 +21,11 @@ constexpr double pi = 3.14159265358979323846;
 // the first quadrant (y counted upwards), from (0, ry) to (rx, 0); and for every row 0 to ry the
 // largest x of the boundary on it, which bounds the filled figure.
 struct EllipseOutline {
-    std::vector<std::pair<int, int>> points;
+    std::vector<std::pair<int, int>> points;  // empty unless asked for
     std::vector<int> halfWidth;
+    bool keepPoints;
 
-    EllipseOutline(int rx, int ry) : halfWidth(size_t(ry) + 1, 0)
+    EllipseOutline(int rx, int ry, bool withPoints = true) : halfWidth(size_t(ry) + 1, 0), keepPoints(withPoints)
     {
         if (rx == 0 || ry == 0) {
             for (int x = 0; x <= rx; ++x) add(x, 0);
@@ -65,7 +66,7 @@ struct EllipseOutline {
 
     void add(int x, int y)
     {
-        points.emplace_back(x, y);
+        if (keepPoints) points.emplace_back(x, y);
         halfWidth[size_t(y)] = std::max(halfWidth[size_t(y)], x);
     }
 };
@@ -139,10 +140,12 @@ void pieslice(int x, int y, int startAngle, int endAngle, int radius)
     const detail::GraphState& s = state();
     const int rx = radius, ry = verticalRadius(radius);
     const int cx = x + detail::originX(), cy = y + detail::originY();
-    const EllipseOutline outline(rx, ry);
     const Sweep sweep(startAngle, endAngle);
-    detail::Painter painter(*s.device, detail::clipRect());
     const uint8_t* rows = detail::fillRows();
+    const bool outlineHidden = sweep.full && s.fillColour == s.colour &&
+                               std::all_of(rows, rows + 8, [](uint8_t r) { return r == 0xFF; });
+    const EllipseOutline outline(rx, ry, !outlineHidden);
+    detail::Painter painter(*s.device, detail::clipRect());
 
     // The filled sector, row by row.
     for (int dy = -ry; dy <= ry; ++dy) {
@@ -162,8 +165,6 @@ void pieslice(int x, int y, int startAngle, int endAngle, int radius)
     }
 
     // The outline: the arc, and for a part of a disc the two radii.
-    const bool outlineHidden = sweep.full && s.fillColour == s.colour &&
-                               std::all_of(rows, rows + 8, [](uint8_t r) { return r == 0xFF; });
     if (outlineHidden) return;
     drawArc(painter, cx, cy, outline, rx, ry, sweep);
     if (!sweep.full) {

@@ -37,6 +37,8 @@ struct GraphState {
     int cpY = 0;
     int palette[16] = {};
     int defaultPalette[16] = {};
+    // Figures write a one-bit device's rows directly; off, every dot goes through the device.
+    bool directDots = true;
 };
 
 GraphState& state();

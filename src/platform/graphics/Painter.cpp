@@ -1,7 +1,10 @@
 #include "platform/graphics/Painter.h"
 
+#include "platform/graphics/DotWriter.h"
+
 #include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 namespace gfx::detail {
 namespace {
@@ -40,10 +43,18 @@ bool patternBit(uint16_t pattern, int64_t i) { return (pattern >> (15 - (i & 15)
 
 } // namespace
 
+Painter::Painter(Device& device, ClipRect clip)
+    : device_(device), clip_(clip), rows_(state().directDots ? device.dotRows() : DotRows{})
+{
+}
+
 void Painter::plot(int x, int y, int colour, WriteMode mode)
 {
     if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
-    device_.setPixel(x, y, colour, mode);
+    if (rows_.bits)
+        DotWriter(rows_, colour, mode).dot(x, y);
+    else
+        device_.setPixel(x, y, colour, mode);
 }
 
 void Painter::span(int x1, int x2, int y, int colour, WriteMode mode)
@@ -53,7 +64,10 @@ void Painter::span(int x1, int x2, int y, int colour, WriteMode mode)
     x1 = std::max(x1, clip_.x1);
     x2 = std::min(x2, clip_.x2);
     if (x1 > x2) return;
-    device_.fillSpan(x1, x2, y, colour, mode);
+    if (rows_.bits)
+        DotWriter(rows_, colour, mode).span(x1, x2, y);
+    else
+        device_.fillSpan(x1, x2, y, colour, mode);
 }
 
 void Painter::column(int x, int y1, int y2, int colour, WriteMode mode)
@@ -63,7 +77,26 @@ void Painter::column(int x, int y1, int y2, int colour, WriteMode mode)
     y1 = std::max(y1, clip_.y1);
     y2 = std::min(y2, clip_.y2);
     if (y1 > y2) return;
-    device_.fillColumn(x, y1, y2, colour, mode);
+    if (rows_.bits)
+        DotWriter(rows_, colour, mode).column(x, y1, y2);
+    else
+        device_.fillColumn(x, y1, y2, colour, mode);
+}
+
+void Painter::run(bool xMajor, int lo, int hi, int n, int colour, WriteMode mode)
+{
+    if (rows_.bits) {
+        const DotWriter dots(rows_, colour, mode);
+        if (xMajor)
+            dots.span(lo, hi, n);
+        else
+            dots.column(n, lo, hi);
+        return;
+    }
+    if (xMajor)
+        lo == hi ? device_.setPixel(lo, n, colour, mode) : device_.fillSpan(lo, hi, n, colour, mode);
+    else
+        lo == hi ? device_.setPixel(n, lo, colour, mode) : device_.fillColumn(n, lo, hi, colour, mode);
 }
 
 void Painter::line(int x1, int y1, int x2, int y2, int colour, WriteMode mode, uint16_t pattern)
@@ -129,11 +162,7 @@ void Painter::line(int x1, int y1, int x2, int y2, int colour, WriteMode mode, u
             rr += twoMinor;
             const bool stepAcross = rr >= wrap;
             if (end || stepAcross) {
-                const int lo = std::min(runStart, m), hi = std::max(runStart, m);
-                if (xMajor)
-                    lo == hi ? device_.setPixel(lo, n, colour, mode) : device_.fillSpan(lo, hi, n, colour, mode);
-                else
-                    lo == hi ? device_.setPixel(n, lo, colour, mode) : device_.fillColumn(n, lo, hi, colour, mode);
+                run(xMajor, std::min(runStart, m), std::max(runStart, m), n, colour, mode);
                 if (end) break;
                 rr -= wrap;
                 n += ns;
@@ -147,9 +176,9 @@ void Painter::line(int x1, int y1, int x2, int y2, int colour, WriteMode mode, u
         if (solid || patternBit(pattern, i)) {
             const int m = int(m0 + i * mStep), n = int(n0 + q * nStep);
             if (xMajor)
-                device_.setPixel(m, n, colour, mode);
+                plot(m, n, colour, mode);
             else
-                device_.setPixel(n, m, colour, mode);
+                plot(n, m, colour, mode);
         }
         r += 2 * steps.minor;
         if (r >= twoMajor) {
@@ -167,6 +196,10 @@ void Painter::patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour
     x2 = std::min(x2, clip_.x2);
     if (x1 > x2) return;
     const uint8_t row = rows[y & 7];
+    if (rows_.bits) {
+        DotWriter(rows_, colour, WriteMode::copy).patternSpan(x1, x2, y, row);
+        return;
+    }
     if (row == 0xFF || row == 0x00) {
         device_.fillSpan(x1, x2, y, row ? colour : 0, WriteMode::copy);
         return;
@@ -181,6 +214,109 @@ void Painter::patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour
             runStart = x;
             runBit = bit;
         }
+    }
+}
+
+} // namespace gfx::detail
+
+namespace gfx::detail {
+
+void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offsets, int colour)
+{
+    if (!rows_.bits || offsets.rows <= 0) return;
+    if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;
+    const int64_t reach = offsets.rows - 1;  // the furthest offset up or down
+    const int64_t lineTop = std::min(y1, y2), lineBottom = std::max(y1, y2);
+    const int64_t top = std::max<int64_t>(clip_.y1, lineTop - reach);
+    const int64_t bottom = std::min<int64_t>(clip_.y2, lineBottom + reach);
+    if (top > bottom) return;
+
+    // The line's own dots on every row that lends dots to the rows drawn: one run per row, as
+    // line() walks them (pixel i of the long axis steps q(i) across, from the (x1, y1) end).
+    struct Run {
+        int64_t lo, hi;
+    };
+    thread_local std::vector<Run> lineRows;
+    const int64_t first = std::max(lineTop, top - reach), last = std::min(lineBottom, bottom + reach);
+    lineRows.resize(size_t(last - first + 1));
+    const int64_t dx = std::llabs(int64_t(x2) - x1), dy = std::llabs(int64_t(y2) - y1);
+    const int64_t xStep = x2 >= x1 ? 1 : -1, yStep = y2 >= y1 ? 1 : -1;
+    auto runOfRow = [&](int64_t r) -> Run& { return lineRows[size_t(r - first)]; };
+    if (dy == 0) {
+        runOfRow(y1) = {std::min(x1, x2), std::max(x1, x2)};
+    } else if (dx >= dy) {
+        // Row k steps across holds pixels firstAtLeast(k) to lastAtMost(k); the second is
+        // (2 dx (k + 1) - dx - 1) / (2 dy), carried from row to row as quotient and remainder.
+        const int64_t kA = (first - y1) * yStep, kB = (last - y1) * yStep;
+        const int64_t kLo = std::min(kA, kB), kHi = std::max(kA, kB);
+        const int64_t twoDy = 2 * dy;
+        const int64_t numerator = 2 * dx * (kLo + 1) - dx - 1;
+        int64_t q = numerator / twoDy, rem = numerator % twoDy;
+        const int64_t qStep = (2 * dx) / twoDy, remStep = (2 * dx) % twoDy;
+        int64_t from = LineSteps{dx, dy}.firstAtLeast(kLo);
+        for (int64_t k = kLo; k <= kHi; ++k) {
+            const int64_t a = x1 + std::max<int64_t>(0, from) * xStep;
+            const int64_t b = x1 + std::min<int64_t>(dx, q) * xStep;
+            runOfRow(y1 + k * yStep) = {std::min(a, b), std::max(a, b)};
+            from = q + 1;
+            q += qStep;
+            rem += remStep;
+            if (rem >= twoDy) rem -= twoDy, ++q;
+        }
+    } else {
+        // Pixel i of the column is q(i) = (2 i dx + dy) / (2 dy) across.
+        const int64_t iA = (first - y1) * yStep, iB = (last - y1) * yStep;
+        const int64_t iLo = std::min(iA, iB), iHi = std::max(iA, iB);
+        const int64_t twoDy = 2 * dy, numerator = 2 * iLo * dx + dy;
+        int64_t q = numerator / twoDy, rem = numerator % twoDy;
+        for (int64_t i = iLo; i <= iHi; ++i) {
+            const int64_t x = x1 + q * xStep;
+            runOfRow(y1 + i * yStep) = {x, x};
+            rem += 2 * dx;
+            if (rem >= twoDy) rem -= twoDy, ++q;
+        }
+    }
+
+    // Each row drawn is the union of the line's rows above and below it moved across by the
+    // offsets of their distance. Neighbouring rows give overlapping runs, which are joined before
+    // they are written; a dot set or cleared twice is the same dot.
+    const DotWriter dots(rows_, colour, WriteMode::copy);
+    constexpr int64_t ahead = 6;  // rows whose memory is asked for before they are drawn
+    for (int64_t y = top; y <= bottom; ++y) {
+        const int64_t from = std::max(first, y - reach), to = std::min(last, y + reach);
+        if (const int64_t next = y + ahead; next <= bottom && next - reach <= last && next + reach >= first) {
+            const int64_t x = std::clamp<int64_t>(lineRows[size_t(std::clamp(next, first, last) - first)].lo, clip_.x1, clip_.x2);
+            dots.prefetch(int(x), int(next));
+        }
+        auto write = [&](int64_t a, int64_t b) {
+            a = std::max<int64_t>(a, clip_.x1);
+            b = std::min<int64_t>(b, clip_.x2);
+            if (a <= b) dots.span(int(a), int(b), int(y));
+        };
+        int64_t runLo = 0, runHi = -1;  // the joined run not yet written
+        auto add = [&](int64_t a, int64_t b) {
+            if (runLo > runHi) {
+                runLo = a, runHi = b;
+            } else if (a <= runHi + 1 && b >= runLo - 1) {
+                runLo = std::min(runLo, a), runHi = std::max(runHi, b);
+            } else {
+                write(runLo, runHi);
+                runLo = a, runHi = b;
+            }
+        };
+        for (int64_t r = from; r <= to; ++r) {
+            const int64_t d = std::llabs(y - r);
+            const int64_t lo = offsets.lo[d], hi = offsets.hi[d];
+            if (lo > hi) continue;
+            const Run& run = lineRows[size_t(r - first)];
+            if (run.lo + lo <= run.hi - lo + 1) {
+                add(run.lo - hi, run.hi + hi);
+            } else {
+                add(run.lo - hi, run.hi - lo);
+                add(run.lo + lo, run.hi + hi);
+            }
+        }
+        if (runLo <= runHi) write(runLo, runHi);
     }
 }
 

@@ -9,9 +9,19 @@
 
 namespace gfx::detail {
 
+// Offsets symmetric about both axes, given row by row: for 0 <= y < rows, the offsets (x, y),
+// (-x, y), (x, -y) and (-x, -y) for every x from lo[y] to hi[y] (none when lo[y] > hi[y]).
+struct SweepOffsets {
+    const int* lo = nullptr;
+    const int* hi = nullptr;
+    int rows = 0;
+};
+
 class Painter {
 public:
-    Painter(Device& device, ClipRect clip) : device_(device), clip_(clip) {}
+    // On a device that hands out its dot rows (and with direct drawing on) the figures write the
+    // rows themselves; otherwise every run and dot goes through the device.
+    Painter(Device& device, ClipRect clip);
 
     void plot(int x, int y, int colour, WriteMode mode);
     void span(int x1, int x2, int y, int colour, WriteMode mode);
@@ -26,11 +36,21 @@ public:
     // row y mod 8 set paints `colour`, clear paints colour 0. Always overwrites.
     void patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour);
 
+    // The solid line from (x1, y1) to (x2, y2) drawn in copy mode at every offset of `offsets`:
+    // the dots are those of line() at each offset. Only on a device whose dot rows the painter
+    // writes (directRows()); elsewhere nothing is drawn.
+    void sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offsets, int colour);
+    bool directRows() const { return rows_.bits != nullptr; }
+
     const ClipRect& clip() const { return clip_; }
 
 private:
+    // One run of a line (a span, a column or a dot) to the rows or the device.
+    void run(bool xMajor, int lo, int hi, int n, int colour, WriteMode mode);
+
     Device& device_;
     ClipRect clip_;
+    DotRows rows_;
 };
 
 } // namespace gfx::detail

@@ -68,6 +68,8 @@ void setwritemode(int mode)
     if (mode == copyPut || mode == xorPut) state().writeMode = WriteMode(mode);
 }
 
+void setdirectdots(bool on) { state().directDots = on; }
+
 void setlinestyle(int linestyle, unsigned upattern, int thickness)
 {
     static constexpr uint16_t patterns[4] = {0xFFFF, 0xCCCC, 0xF878, 0xF8F8};

@@ -1,9 +1,9 @@
 #include "platform/host/HostSetup.h"
 
+#include "platform/host/HostTable.h"
 #include "platform/pc/HeadlessHost.h"
 #include "platform/host/Script.h"
 #include "platform/host/ScriptPlayer.h"
-#include "platform/host/SdlHost.h"
 #include "platform/pc/EventPump.h"
 #include "platform/pc/ExitRoutines.h"
 #include "platform/pc/Machine.h"
@@ -115,9 +115,15 @@ HostSettings settingsFrom(const std::map<std::string, std::string>& env)
         return it == env.end() ? std::string() : it->second;
     };
     const std::string video = get("CARVIX_VIDEO");
-    if (video == "window") s.window = true;
-    else if (video == "headless") s.window = false;
-    else s.window = !get("DISPLAY").empty() || !get("WAYLAND_DISPLAY").empty();
+    if (findHostKind(video)) {
+        s.video = video;
+    } else {
+        for (const HostKind& kind : hostKinds())
+            if (kind.isDefault(env)) {
+                s.video = kind.name;
+                break;
+            }
+    }
     s.scale = boundedNumber(get("CARVIX_SCALE"), 1, 8, 2);
     s.script = get("CARVIX_SCRIPT");
     s.hold = boundedNumber(get("CARVIX_SCRIPT_HOLD"), 1, 1000, 4);
@@ -136,16 +142,16 @@ void startHost()
             scriptFailure(settings.script + " line " + std::to_string(error.line) + ": " + error.message);
     }
 
-    std::unique_ptr<pc::Host> display;
-    if (settings.window) {
-        std::string error;
-        display = SdlHost::open(settings.scale, error);
-        if (!display) std::fprintf(stderr, "carvix: no window (%s)\n", error.c_str());
-    }
-    if (!display && (settings.window || settings.script.empty())) {
+    const HostKind& kind = *findHostKind(settings.video);
+    std::string error;
+    std::unique_ptr<pc::Host> display = kind.open(settings, error);
+    if (!display) std::fprintf(stderr, "carvix: no %s (%s)\n", kind.name, error.c_str());
+    if (!display || (!kind.seen && settings.script.empty())) {
         // Nothing a user could see or type on: the machine has no display. A window that cannot
         // be opened counts as none, even under a script, rather than playing it unseen.
         pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::none));
+        std::fprintf(stderr, "carvix: no display; run it with DISPLAY set to show a window, or with "
+                             "CARVIX_VIDEO=headless and CARVIX_SCRIPT=file to play an input script\n");
     }
     if (!display) display = std::make_unique<pc::HeadlessHost>();
 

@@ -1,6 +1,7 @@
 #pragma once
-// Chooses and installs the machine's host from the environment: CARVIX_VIDEO (window or
-// headless; a window when DISPLAY or WAYLAND_DISPLAY is set), CARVIX_SCALE (1..8, 2),
+// Chooses and installs the machine's host from the environment: CARVIX_VIDEO (a row of the host
+// table: natively window or headless, a window when DISPLAY or WAYLAND_DISPLAY is set; the canvas
+// in a browser), CARVIX_SCALE (1..8, 2),
 // CARVIX_SCRIPT and CARVIX_SCRIPT_HOLD (1..1000, 4). Headless without a script has no screen a
 // user could see: the machine is then fitted with no display adapter at all. Also installs the
 // signal handlers. A script path that is not a readable regular file (a directory, a device, a
@@ -16,7 +17,7 @@ namespace host {
 inline constexpr std::size_t maxScriptLineLength = 1024;
 
 struct HostSettings {
-    bool window = false;
+    std::string video;  // the row of the host table
     int scale = 2;
     std::string script;  // empty: live input
     int hold = 4;

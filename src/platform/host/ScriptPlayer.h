@@ -17,6 +17,7 @@ public:
     void pollEvents(std::vector<pc::HostEvent>& out) override;
     bool scripted() const override { return true; }
     void idle(int) override {}
+    void sleep(int milliseconds) override { display_->sleep(milliseconds); }
     void present(const pc::VideoMemory& memory, const pc::Palette& palette) override;
     void pumpEvents() override { display_->pumpEvents(); }
     void warpPointer(int x, int y) override { display_->warpPointer(x, y); }

@@ -5,7 +5,6 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
-#include <thread>
 
 namespace pc {
 
@@ -14,7 +13,7 @@ void delay(unsigned ms)
     Machine& m = machine();
     m.host().present(m.video(), m.palette());
     m.clock().delayed += ms;
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    m.host().sleep(int(ms));
 }
 
 uint64_t milliseconds()

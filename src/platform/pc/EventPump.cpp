@@ -5,8 +5,8 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
-#include <ctime>
 #include <cstdlib>
 #include <vector>
 
@@ -115,10 +115,9 @@ void EventPump::pump(Host& host)
 void EventPump::drawing(Host& host)
 {
     if (running_) return;
-    // The coarse clock costs a few nanoseconds; a drawing path calls this per line or span.
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
-    const long long ms = now.tv_sec * 1000LL + now.tv_nsec / 1000000;
+    if (++drawingCalls_ % drawingCallsPerClockRead != 0) return;
+    const long long ms = std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::steady_clock::now().time_since_epoch()).count();
     if (ms - lastDrawingShowMs_ < drawingFrameMs) return;
     lastDrawingShowMs_ = ms;
     RunningGuard guard(running_);

@@ -30,6 +30,10 @@ public:
     static constexpr unsigned quietAfterPolls = 250;  // about a quarter of a second of 1 ms waits
     // Least time between two pictures shown from the drawing paths.
     static constexpr int drawingFrameMs = 16;
+    // The drawing paths call in per line or span; the clock is read at every this many calls
+    // only, since reading it costs more than the span on some hosts (a browser's clock is a call
+    // out of the program).
+    static constexpr unsigned drawingCallsPerClockRead = 64;
 
     // The drawing paths' share of showing the screen (see drawingProgress).
     void drawing(Host& host);
@@ -41,6 +45,7 @@ private:
     unsigned long polls_ = 0;
     unsigned quietPolls_ = 0;  // idle polls since the last host event
     long long lastDrawingShowMs_ = 0;
+    unsigned drawingCalls_ = 0;
 };
 
 // Called by the drawing paths (the graphics library's screen device, the toolkit's raster

@@ -5,6 +5,6 @@
 
 namespace pc {
 
-void HeadlessHost::idle(int milliseconds) { std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds)); }
+void HeadlessHost::idle(int milliseconds) { sleep(milliseconds); }
 
 } // namespace pc

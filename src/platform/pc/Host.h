@@ -22,6 +22,9 @@ public:
     // Nothing was pending: wait `milliseconds` at most; a host that can should end the wait as
     // soon as a host event arrives.
     virtual void idle(int milliseconds) = 0;
+    // The program waits `milliseconds` in the run time's delay: the host lets that time pass
+    // (a host whose page must keep running, like the browser's, gives control back meanwhile).
+    virtual void sleep(int milliseconds);
     // Shows the screen; a host may skip frames (rate limit, unchanged picture).
     virtual void present(const VideoMemory& memory, const Palette& palette) = 0;
     // The program is busy drawing: take in the host's events (keep them for the next

@@ -14,7 +14,7 @@ inline constexpr uint8_t esc = 0x01, backspace = 0x0E, tab = 0x0F, enter = 0x1C,
     leftShift = 0x2A, rightShift = 0x36, alt = 0x38, space = 0x39, capsLock = 0x3A,
     f1 = 0x3B, f10 = 0x44, numLock = 0x45, scrollLock = 0x46, home = 0x47, up = 0x48, pgUp = 0x49,
     left = 0x4B, right = 0x4D, end = 0x4F, down = 0x50, pgDn = 0x51, ins = 0x52, del = 0x53,
-    c = 0x2E;
+    c = 0x2E, y = 0x15, z = 0x2C;
 // Break is Ctrl with the Scroll Lock key, as on the XT keyboard.
 inline constexpr uint8_t breakKey = scrollLock;
 inline constexpr uint8_t released = 0x80;

@@ -28,6 +28,7 @@ public:
     int colours() const override { return 2; }
     // A dot is 1/xdpi inch wide and 1/ydpi inch high, so discs come out round on paper.
     void aspectRatio(int& xasp, int& yasp) const override;
+    gfx::DotRows dotRows() override { return {raster_.bits(), raster_.stride()}; }
 
     // Prints the page: the print job goes to the work file and, unless the port is the file
     // port, from there to the port; the extension's status tells how it went (memory that runs

@@ -30,6 +30,9 @@ public:
     void flipSpan(int x1, int x2, int y);
 
     const uint8_t* row(int y) const { return bits_.data() + static_cast<size_t>(y) * stride_; }
+    // The whole page for drawing straight into its rows: row y starts y * stride() bytes in.
+    uint8_t* bits() { return bits_.data(); }
+    size_t stride() const { return stride_; }
     bool rowBlank(int y) const;
     bool blank() const;
 

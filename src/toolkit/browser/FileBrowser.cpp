@@ -29,6 +29,7 @@ namespace {
 
 constexpr int dialogWidth = 265, dialogHeight = 126;
 constexpr int rowsPerPage = 7;
+constexpr int titleRight = 262;  // the title bar's last column, relative to the dialog
 constexpr int nameLength = 12;
 constexpr int white = 15, black = 0;
 constexpr char diamond = 28;
@@ -132,7 +133,7 @@ void Browser::open(int left, int top)
         addHitArea(dialog_, 162, 82, 185, 105, true, nullptr, false);
         drawFrame(left + 162, top + 20, left + 247, top + 33);
         addHitArea(dialog_, 162, 20, 244, 30, true, nullptr, false);
-        titleArea_ = addHitArea(dialog_, 1, 1, 262, 12, true, nullptr, false);
+        titleArea_ = addHitArea(dialog_, 1, 1, titleRight, 12, true, nullptr, false);
     }
     setPointerPosition(left + 216, top + 102);
     showDirectory();
@@ -145,14 +146,22 @@ void Browser::drawMask()
     gfx::setcolor(black);
     const char* text = mask_.c_str();
     if (x() + 5 + textWidth(text) >= dialog_->x2 - 5 && mask_.size() > 15) text += 15;
-    drawText(x() + 5, y() + 3, text);
+    // Whatever is left of a long mask is cut at the title bar's right end, so that no glyph lands
+    // on the frame or outside the dialog.
+    std::string shown;
+    for (int right = x() + 5; *text; ++text) {
+        right += charWidth(*text & 0x7f);
+        if (right - 1 > x() + titleRight) break;
+        shown += *text;
+    }
+    drawText(x() + 5, y() + 3, shown.c_str());
 }
 
 void Browser::showDirectory()
 {
     {
         DialogDrawing drawing(dialog_);
-        DialogDrawing::clear(x() + 1, y() + 1, x() + 262, y() + 11);
+        DialogDrawing::clear(x() + 1, y() + 1, x() + titleRight, y() + 11);
         DialogDrawing::clear(x() + 163, y() + 21, x() + 244, y() + 30);
         drawMask();
     }

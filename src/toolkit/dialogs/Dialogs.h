@@ -32,7 +32,8 @@ void drawIconButton(Panel* panel, int x, int y, const uint8_t* icon, HitAreaHand
 
 // The text-entry field: edits the zero-terminated text (buffer of maxLength + 1 bytes) shown in
 // the panel with its first character at (panel.x1 + x, panel.y1 + y), in the current font. Ends on
-// Enter or a mouse button, once the buttons are up again.
-void editText(Panel* panel, int x, int y, int maxLength, char* text);
+// Enter or a mouse button, once the buttons are up again. A character of `refused` typed into the
+// field is not inserted: the refusal beep sounds instead.
+void editText(Panel* panel, int x, int y, int maxLength, char* text, const char* refused = "");
 
 } // namespace toolkit

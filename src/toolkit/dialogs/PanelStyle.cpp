@@ -4,4 +4,6 @@ namespace toolkit {
 
 PanelStyle panelStyle = colourPanelStyle;
 
+void resetPanelStyle() { panelStyle = colourPanelStyle; }
+
 } // namespace toolkit

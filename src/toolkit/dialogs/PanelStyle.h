@@ -33,6 +33,9 @@ inline constexpr PanelStyle monochromePanelStyle = {
     0, 15, checkerboard, 1, 1, 1, 15, 0, checkerboard, 0, 1, nullptr, 0, 15, 0,
 };
 
-extern PanelStyle panelStyle;
+extern PanelStyle panelStyle;  // colourPanelStyle at start
+
+// Puts the colour set back in place.
+void resetPanelStyle();
 
 } // namespace toolkit

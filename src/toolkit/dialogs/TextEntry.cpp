@@ -9,6 +9,7 @@
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Waits.h"
+#include "toolkit/loop/EventLoop.h"
 
 #include <cctype>
 #include <cstring>
@@ -31,9 +32,9 @@ constexpr uint8_t backspace = 8, enter = 13;
 
 class Field {
 public:
-    Field(Panel* panel, int x, int y, int maxLength, char* text)
+    Field(Panel* panel, int x, int y, int maxLength, char* text, const char* refused)
         : left_(panel->x1 + x), top_(panel->y1 + y), right_(panel->x2), maxLength_(maxLength),
-          text_(text), length_(int(std::strlen(text))), cursor_(length_)
+          text_(text), refused_(refused), length_(int(std::strlen(text))), cursor_(length_)
     {
     }
 
@@ -54,7 +55,9 @@ public:
         const uint8_t scanCode = uint8_t(keystroke >> 8);
         int c = keystroke & 0xFF;
         if (c == ascii::enter) return false;
-        if (c >= 32 && c <= 126) {
+        if (c >= 32 && c <= 126 && std::strchr(refused_, c)) {
+            refusalBeep();
+        } else if (c >= 32 && c <= 126) {
             insert(std::toupper(c));
         } else if (c == ascii::backspace) {
             if (cursor_ > 0) --cursor_;
@@ -118,6 +121,7 @@ private:
     int left_, top_, right_;
     int maxLength_;
     char* text_;
+    const char* refused_;
     int length_;
     int cursor_;
     bool caretShown_ = false;
@@ -125,7 +129,7 @@ private:
 
 } // namespace
 
-void editText(Panel* panel, int x, int y, int maxLength, char* text)
+void editText(Panel* panel, int x, int y, int maxLength, char* text, const char* refused)
 {
     hideCursor();
     gfx::FillSettings fill{};
@@ -134,7 +138,7 @@ void editText(Panel* panel, int x, int y, int maxLength, char* text)
     setPointerEmulation(false);
     while (pc::bioskey(1) != 0) pc::bioskey(0);
 
-    Field field(panel, x, y, maxLength, text);
+    Field field(panel, x, y, maxLength, text, refused);
     field.toggleCaret();
     int polls = 0;
     for (;;) {

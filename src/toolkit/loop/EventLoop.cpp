@@ -19,6 +19,18 @@ namespace {
 constexpr unsigned beepHertz = 500;
 constexpr unsigned beepMilliseconds = 25;
 
+// While a handler runs the main loop does not wait: its own keys go on to the BIOS.
+class HandlerRunning {
+public:
+    HandlerRunning() : m_waiting(inputState.mainLoopWaiting) { inputState.mainLoopWaiting = 0; }
+    ~HandlerRunning() { inputState.mainLoopWaiting = m_waiting; }
+    HandlerRunning(const HandlerRunning&) = delete;
+    HandlerRunning& operator=(const HandlerRunning&) = delete;
+
+private:
+    uint8_t m_waiting;
+};
+
 bool someShownPanelAbove(const Panel* panel)
 {
     for (const Panel* p = panel->prev; p; p = p->prev)
@@ -66,8 +78,10 @@ uint16_t dispatchEvent()
         if (!binding) {
             while (pc::bioskey(1) != 0) pc::bioskey(0);
         } else if (binding->panel) {
+            const HandlerRunning running;
             if (binding->panel->shown && binding->handler) binding->handler(binding->panel, binding->data);
         } else if (binding->handler) {
+            const HandlerRunning running;
             binding->handler(panel, area);
         }
         return 0;
@@ -77,10 +91,12 @@ uint16_t dispatchEvent()
         if (!panel) return 0;
         HitArea* area = hitAreaAt(panel, x, y);
         if (buttons == mouseButton::right) {
+            const HandlerRunning running;
             dragPanel(x, y);
             return 0;
         }
         if (area && area->handler && (area->anyButtons || buttons == mouseButton::left)) {
+            const HandlerRunning running;
             area->handler(panel, area);
             clearKeyRing();
         }
@@ -92,6 +108,7 @@ uint16_t dispatchEvent()
     KeyBinding* binding = findKeyBinding(panel, key);
     HitArea* area = panel ? hitAreaAt(panel, x, y) : nullptr;
     if (!binding) return 0;
+    const HandlerRunning running;
     if (binding->panel) {
         runKeyBinding(binding, panel, area);
         clearKeyRing();
@@ -104,6 +121,7 @@ uint16_t dispatchEvent()
 void runEventLoop()
 {
     showCursor();
+    inputState.mainLoopWaiting = 1;
     for (;;) dispatchEvent();
 }
 

@@ -2,12 +2,14 @@
 // at the arena's end, and the out-of-memory handler with its retry.
 #include "platform/pc/ExitRoutines.h"
 #include "toolkit/FatalExit.h"
+#include "toolkit/Globals.h"
 #include "toolkit/memory/ArenaAccess.h"
 #include "toolkit/memory/Memory.h"
 #include "toolkit/memory/MemoryGlobals.h"
 #include "toolkit/memory/Poison.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
@@ -16,6 +18,8 @@ namespace toolkit {
 namespace {
 
 constexpr int arenaNotTakenStatus = 253;
+// The arena is the free heap less 16 bytes and must hold at least one.
+constexpr uint32_t leastArenaHeap = 17;
 constexpr int freeTableFullStatus = 0;
 
 uint8_t* host(ArenaAddress address) { return arena.block.bytes.get() + (address - arena.arenaStart); }
@@ -106,8 +110,15 @@ void setUpArena()
     if (maximumArenaSize != 0 && maximumArenaSize < size)
         size = maximumArenaSize;
     pc::FarBlock block = pc::farmalloc(size);
-    if (!block)
-        pc::exitProgram(arenaNotTakenStatus);
+    if (!block) {
+        // The message is printed once the text screen is back.
+        const uint32_t smallest = smallestStartingHeap ? smallestStartingHeap() : leastArenaHeap;
+        char message[fatalMessageSize];
+        std::snprintf(message, sizeof message,
+                      "CARVIX_HEAP is too small to start; the smallest value that starts is %lu.",
+                      static_cast<unsigned long>(smallest));
+        fatalExit(message, arenaNotTakenStatus);
+    }
     arena.block = std::move(block);
     arena.arenaStart = ArenaAddress(arena.block.address);
     arena.top = arena.arenaStart;

@@ -24,7 +24,7 @@ void discardWaitingKeys()
 }
 
 // Until a key is pressed or a mouse button is down (a break wakes it too).
-void waitForKeyOrButton()
+void waitForKeyButtonOrBreak()
 {
     for (;;) {
         int16_t x = 0, y = 0;
@@ -73,7 +73,7 @@ void showMemoryAbort(const char* title)
     showCursor();
 
     discardWaitingKeys();
-    waitForKeyOrButton();
+    waitForKeyButtonOrBreak();
     discardWaitingKeys();
     hideCursor();
     fatalExit(title);

@@ -10,6 +10,7 @@ uint32_t recordZoneSize = 12000;
 uint32_t tableReserve = 4000;
 uint32_t maximumArenaSize = 0;
 OutOfMemoryHandler outOfMemoryHandler = nullptr;
+StartingHeap smallestStartingHeap = nullptr;
 uint16_t vmStatus = 0;
 uint16_t emsStatus = 0;
 VmErrorHandler vmErrorHandler = nullptr;
@@ -24,6 +25,7 @@ void resetMemoryGlobals()
     tableReserve = 4000;
     maximumArenaSize = 0;
     outOfMemoryHandler = nullptr;
+    smallestStartingHeap = nullptr;
     vmStatus = 0;
     emsStatus = 0;
     vmErrorHandler = nullptr;

@@ -35,6 +35,10 @@ extern uint32_t tableReserve;
 // Upper bound on the arena's size; 0 = no bound.
 extern uint32_t maximumArenaSize;
 extern OutOfMemoryHandler outOfMemoryHandler;
+// The smallest CARVIX_HEAP with which the program starts on the screen in use, named when the arena
+// cannot be taken at all; null: the least heap that gives an arena.
+using StartingHeap = uint32_t (*)();
+extern StartingHeap smallestStartingHeap;
 
 // The virtual-memory store's status numbers and error handler.
 using VmErrorHandler = void (*)(int code);

@@ -125,7 +125,10 @@ private:
 
 class DiskMedium : public VmStoreMedium {
 public:
-    DiskMedium(int handle, std::string path) : handle_(handle), path_(std::move(path)) {}
+    DiskMedium(int handle, std::string path, dos::FileIdentity identity)
+        : handle_(handle), path_(std::move(path)), identity_(identity)
+    {
+    }
 
     bool read(uint32_t position, uint8_t* destination, uint32_t count) override
     {
@@ -171,7 +174,8 @@ public:
         if (handle_ < 0)
             return;
         dos::closeFile(handle_);
-        dos::deleteFile(path_);
+        // Only the file this run created: whatever has since taken its name stays.
+        dos::deleteOwnFile(path_, identity_);
         handle_ = -1;
     }
 
@@ -189,6 +193,7 @@ private:
 
     int handle_;
     std::string path_;
+    dos::FileIdentity identity_;
 };
 
 // --- blocks -------------------------------------------------------------------------------------
@@ -334,40 +339,60 @@ void tryEms()
     vmStores.ems->medium = std::make_unique<EmsMedium>(EmsMedium::Owned{handle, unallocated});
 }
 
-// The drive and name of a new swap file, or an empty name when no drive has room.
-std::string chooseSwapFile(uint32_t size)
+// The names a new swap file may take, the best first; empty when no drive has room.
+std::vector<std::string> swapFileChoices(uint32_t size)
 {
+    std::vector<std::string> names;
     int current = dos::currentDrive();
     if (dos::freeDiskSpace(current) > currentDriveRoomForSwap)
-        return "VIRTRAM.$$$";
+        names.push_back("VIRTRAM.$$$");
     if (dos::freeDiskSpace(dos::driveC) > size)
-        return "C:VIRTRAM.$$$";
+        names.push_back("C:VIRTRAM.$$$");
     if (dos::freeDiskSpace(dos::driveC + 1) > size)
-        return "D:VIRTRAM.$$$";
+        names.push_back("D:VIRTRAM.$$$");
     if (dos::freeDiskSpace(current) > size)
-        return "VIRTRAM.$$$";
-    return "";
+        names.push_back("VIRTRAM.$$$");
+    return names;
+}
+
+// Creates the swap file at the resolved path, the file's own and new: a regular file of the name,
+// left behind by a run that did not end, is deleted first; a link, directory, FIFO or device of
+// the name is left alone and the error comes back.
+int createSwapFile(const std::string& dosPath, int& handle)
+{
+    if (dos::entryKind(dosPath) == dos::EntryKind::regularFile)
+        dos::deleteFile(dosPath);
+    return dos::createNewFile(dosPath, handle);
 }
 
 void createDiskStore(uint32_t size)
 {
-    std::string name = chooseSwapFile(size);
-    if (name.empty()) {
+    const std::vector<std::string> names = swapFileChoices(size);
+    if (names.empty()) {
         vmStatus = vmError::noRoomForSwap;
         return;
     }
-    // Kept with its drive and directory, so that it is found again at exit wherever the current
-    // directory has gone.
-    dos::ResolvedPath where = dos::resolvePath(name);
-    int handle = -1;
-    int err = where.error != 0 ? where.error : dos::createFile(where.dosPath, handle);
-    if (err != 0) {
-        vmStatus = uint16_t(err);
+    // The first name where the file can be made; another drive is tried when a name is taken.
+    for (const std::string& name : names) {
+        // Kept with its drive and directory, so that it is found again at exit wherever the
+        // current directory has gone.
+        dos::ResolvedPath where = dos::resolvePath(name);
+        int handle = -1;
+        int err = where.error != 0 ? where.error : createSwapFile(where.dosPath, handle);
+        dos::FileIdentity identity;
+        if (err == 0 && (err = dos::handleIdentity(handle, identity)) != 0)
+            dos::closeFile(handle);
+        if (err != 0) {
+            vmStatus = uint16_t(err);
+            continue;
+        }
+        vmStatus = 0;
+        vmStores.swapPath = where.dosPath;
+        vmStores.disk = std::make_unique<VmStoreState>();
+        vmStores.disk->medium = std::make_unique<DiskMedium>(handle, where.dosPath, identity);
+        vmStores.swapIdentity = identity;
         return;
     }
-    vmStores.swapPath = where.dosPath;
-    vmStores.disk = std::make_unique<VmStoreState>();
-    vmStores.disk->medium = std::make_unique<DiskMedium>(handle, where.dosPath);
 }
 
 VmStoreState* storeOf(uint32_t handle)
@@ -481,5 +506,11 @@ void resetStores()
 StoreView emsStoreView() { return viewOf(vmStores.ems.get()); }
 StoreView diskStoreView() { return viewOf(vmStores.disk.get()); }
 const char* swapFilePath() { return vmStores.swapPath.c_str(); }
+
+bool isSwapFile(std::string_view dosPath)
+{
+    dos::FileIdentity identity;
+    return vmStores.disk && dos::regularFileIdentity(dosPath, identity) && identity == vmStores.swapIdentity;
+}
 
 } // namespace toolkit

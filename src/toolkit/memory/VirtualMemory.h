@@ -14,6 +14,7 @@
 #include "toolkit/memory/ArenaAddress.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace toolkit {
 
@@ -53,5 +54,7 @@ StoreView emsStoreView();
 StoreView diskStoreView();
 // The swap file's DOS path ("C:\DIR\VIRTRAM.$$$"); empty when there is none.
 const char* swapFilePath();
+// True when the DOS path names the swap file in use (the very file, by whatever name).
+bool isSwapFile(std::string_view dosPath);
 
 } // namespace toolkit

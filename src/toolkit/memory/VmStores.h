@@ -2,6 +2,8 @@
 // The two stores behind vmStore, vmRead and vmFree: a list of blocks over a medium that can read
 // and write bytes at 32-bit positions (EMS pages through physical page 0 of the frame, or the swap
 // file in pieces of at most 32768 bytes).
+#include "platform/dos/Files.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -41,6 +43,7 @@ struct VmStores {
     std::unique_ptr<VmStoreState> ems;
     std::unique_ptr<VmStoreState> disk;
     std::string swapPath;
+    dos::FileIdentity swapIdentity;  // the swap file this run created
     bool emsTried = false;
     bool closeArranged = false;
 };

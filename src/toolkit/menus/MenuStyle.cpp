@@ -4,4 +4,6 @@ namespace toolkit {
 
 MenuStyle menuStyle = colourMenuStyle;
 
+void resetMenuStyle() { menuStyle = colourMenuStyle; }
+
 } // namespace toolkit

@@ -22,6 +22,9 @@ struct MenuStyle {
 inline constexpr MenuStyle colourMenuStyle = {16, 15, 0, 15, 1, 1, 0, 7, 0, 0, 1};
 inline constexpr MenuStyle monochromeMenuStyle = {16, 15, 0, 0, 1, 1, 0, 0, 0, 0, 1};
 
-extern MenuStyle menuStyle;
+extern MenuStyle menuStyle;  // colourMenuStyle at start
+
+// Puts the colour set back in place.
+void resetMenuStyle();
 
 } // namespace toolkit

@@ -1,6 +1,7 @@
 #include "toolkit/panels/KeyBindings.h"
 
 #include "toolkit/HotKey.h"
+#include "toolkit/Input.h"
 
 namespace toolkit {
 
@@ -17,6 +18,13 @@ void addKeyBinding(Panel* panel, void* data, uint16_t key, bool repeat, KeyHandl
     if (before) before->next = b;
     else keyBindings = b;
     if (key != 0) addHotKey(key, repeat, nullptr);
+}
+
+void addMainLoopKeyBinding(uint16_t key, KeyHandler handler)
+{
+    addKeyBinding(nullptr, nullptr, key, false, handler);
+    for (HotKey* h = hotKeys; h; h = h->next)
+        if (h->key == key) h->mainLoopOnly = true;
 }
 
 KeyBinding* findKeyBinding(Panel* panel, uint16_t key)

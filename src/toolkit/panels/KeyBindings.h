@@ -9,6 +9,10 @@ namespace toolkit {
 // Makes a binding with the panel (or none), data, key and handler and inserts it into the global
 // list before the first binding whose key is not larger.
 void addKeyBinding(Panel* panel, void* data, uint16_t key, bool repeat, KeyHandler handler);
+// A global binding that only the main loop runs, and only from its own wait: its key is taken
+// from the keyboard while the main loop waits between handlers, and inside a menu, a dialog or a
+// running command goes on to the BIOS as it would without the binding.
+void addMainLoopKeyBinding(uint16_t key, KeyHandler handler);
 // The first binding with the key in the panel's own list (when a panel is given), then in the
 // global list.
 KeyBinding* findKeyBinding(Panel* panel, uint16_t key);

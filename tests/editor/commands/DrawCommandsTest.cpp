@@ -33,6 +33,51 @@ TEST_F(DrawCommands, LineChainOfTwoVectorsLeavesNoBand)
     EXPECT_EQ(bandPixels(shot), 0);
 }
 
+// The view's inside pixels (below the prompt line's shadow) in which two screenshots differ.
+int changedInView(const host::test::PaletteImage& a, const host::test::PaletteImage& b)
+{
+    int changed = 0;
+    for (int y = 34; y <= 280; ++y)
+        for (int x = 52; x <= 433; ++x) {
+            const size_t i = size_t(y) * size_t(a.width) + size_t(x);
+            changed += a.pixels[i] != b.pixels[i];
+        }
+    return changed;
+}
+
+// A band given up with the right button leaves the view exactly as it was before the band began:
+// on an empty view and at the end of the vector just drawn, whether the pointer wandered with the
+// band or the right button went down where the band started.
+TEST_F(DrawCommands, ACancelledBandLeavesNoPixelBehind)
+{
+    struct Case {
+        const char* name;
+        Menu menu;
+        int item;
+        bool afterASegment;  // the band starts at the end of a vector just drawn
+        bool wander;         // the pointer moves away before the right click
+    };
+    for (const Case c : {Case{"line, wandering", Menu::draw, drawItem::line, false, true},
+                         Case{"line, in place", Menu::draw, drawItem::line, false, false},
+                         Case{"line after a segment, wandering", Menu::draw, drawItem::line, true, true},
+                         Case{"line after a segment, in place", Menu::draw, drawItem::line, true, false},
+                         Case{"trace, wandering", Menu::draw, drawItem::trace, false, true},
+                         Case{"block, wandering", Menu::edit, editItem::blockDelete, false, true}}) {
+        Script script;
+        script.start().choose(c.menu, c.item);
+        if (c.afterASegment) script.at(4200, 4500);
+        script.at(4500, 4500).shot(path("before.png"));
+        if (c.wander) script.move(screenOf(5500, 5000)).wait().move(screenOf(6000, 5200)).wait();
+        if (c.wander) script.cancel();
+        else script.at(4500, 4500, "right");
+        // The pointer rests off the view for the picture.
+        script.move({600, 400}).wait().shot(path("after.png")).cancel().cancel();
+        const Result result = run(script);
+        EXPECT_EQ(result.status, 1) << c.name << result.output;
+        EXPECT_EQ(changedInView(shotOf("before.png"), shotOf("after.png")), 0) << c.name;
+    }
+}
+
 TEST_F(DrawCommands, SameSnappedPointTwiceMakesNothingAndTheChainGoesOn)
 {
     Script script;

@@ -41,6 +41,37 @@ TEST_F(EditCommands, DeleteDeclinesTheNewerAndDeletesTheOlder)
     EXPECT_GT(countColour(shotOf("nothing.png"), 170, 241, 300, 290, 4), 500);
 }
 
+// DELETE of a member of a complex: the complex is offered first and declined, the member under
+// the point is accepted. It leaves its complex for good (not back on REDRAW nor in the saved
+// file); a complex whose last member goes goes with it.
+TEST_F(EditCommands, DeleteOfAMemberTakesItOutOfItsComplex)
+{
+    struct Case {
+        const char* name;
+        std::string members;
+        const char* left;
+    };
+    for (const Case& c : {Case{"two members", pinBlock(3, 4500, 5000) + pinBlock(3, 5500, 5000),
+                               "L3 c9 complex 5000 5000 [IC1]\n  L3 c9 pin 5500 5000 60 60 30\n"},
+                          Case{"the last member", pinBlock(3, 4500, 5000), ""}}) {
+        writeFile("PART.PCB", "complex { \r\n LEVEL 3\r\nposition 5000 5000\r\nname \"IC1\"\r\n" + c.members + "}\r\n"
+                                  + vectorBlock(2, 4200, 4200, 4300, 4200) + "QUIT\r\n");
+        Script script;
+        script.start().load("PART.PCB").choose(Menu::edit, editItem::remove);
+        script.at(4500, 5000).at(4500, 5000, "right").at(4500, 5000).cancel();
+        script.choose(Menu::window, windowItem::redraw).shot(path("redrawn.png"));
+        script.save("LEFT.PCB");
+        run(script);
+
+        ItemList board;
+        ASSERT_TRUE(readBoardFile("LEFT.PCB", board)) << c.name;
+        EXPECT_EQ(describeItems(board), std::string(c.left) + "L2 c6 vector 4200 4200 4300 4200\n") << c.name;
+        const Point deleted = screenOf(4500, 5000);
+        EXPECT_EQ(countColour(shotOf("redrawn.png"), deleted.x - 3, deleted.y - 3, deleted.x + 3, deleted.y + 3, 9), 0)
+            << c.name;
+    }
+}
+
 TEST_F(EditCommands, MoveByTheRestingPointerAndCopyLeavesTheOriginal)
 {
     writeFile("PIN.PCB", pinBlock(3, 5000, 5000) + "QUIT\r\n");

@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -189,8 +190,39 @@ void EditorSession::TearDown()
     else std::fprintf(stderr, "kept the drive of the failed test: %s\n", drive.c_str());
 }
 
+namespace {
+
+// With CARVIX_SCRIPT_COLLECT set to a directory, each run leaves there what it played, so that
+// the same run can be played again elsewhere (the browser build's test): a folder per run named
+// after the test, with the script (its paths on the drive made relative to it), the environment,
+// the arguments and the drive's files as they were before the run.
+void collectRun(const std::string& drive, const std::string& script, const std::string& environment,
+                const std::string& arguments)
+{
+    const char* collect = std::getenv("CARVIX_SCRIPT_COLLECT");
+    if (!collect || !*collect) return;
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string name = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : name)
+        if (c == '/') c = '_';
+    namespace fs = std::filesystem;
+    fs::path folder = fs::path(collect) / name;
+    for (int n = 2; fs::exists(folder); ++n) folder = fs::path(collect) / (name + "." + std::to_string(n));
+    fs::create_directories(folder / "fixtures");
+    std::string relative = script;
+    const std::string prefix = drive + "/";
+    for (std::size_t at; (at = relative.find(prefix)) != std::string::npos;) relative.erase(at, prefix.size());
+    std::ofstream(folder / "script.txt") << relative;
+    std::ofstream(folder / "env.txt") << environment;
+    std::ofstream(folder / "args.txt") << arguments;
+    fs::copy(drive, folder / "fixtures", fs::copy_options::recursive);
+}
+
+}  // namespace
+
 Result EditorSession::run(const Script& script, const std::string& environment, const std::string& arguments)
 {
+    collectRun(drive, script.text(), environment, arguments);
     const std::string scriptPath = path("script.txt");
     std::ofstream(scriptPath) << script.text();
     const std::string command = "cd " + drive + " && CARVIX_VIDEO=headless CARVIX_SCRIPT=" + scriptPath +
@@ -231,11 +263,29 @@ host::test::PaletteImage EditorSession::shotOf(const std::string& name) const
     return image;
 }
 
+FileWatch::FileWatch(std::filesystem::path watched)
+    : m_thread([this, watched] {
+          while (!m_done) {
+              std::error_code error;
+              if (std::filesystem::is_regular_file(std::filesystem::symlink_status(watched, error))) m_seen = true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(1));
+          }
+      })
+{
+}
+
+void FileWatch::stop()
+{
+    m_done = true;
+    if (m_thread.joinable()) m_thread.join();
+}
+
 std::string describeItems(const ItemList& list) { return describe(list); }
 
 int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour)
 {
     int count = 0;
+    if (image.pixels.empty()) return 0;  // a shot that was not taken (its failure is reported)
     for (int y = y1; y <= y2; ++y)
         for (int x = x1; x <= x2; ++x) count += image.pixels[size_t(y) * size_t(image.width) + size_t(x)] == colour;
     return count;

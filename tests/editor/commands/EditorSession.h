@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace editortest {
@@ -106,6 +109,23 @@ protected:
     host::test::PaletteImage shotOf(const std::string& name) const;
 
     std::string drive;  // the host directory of drive C:
+};
+
+// Watches a path while the editor runs: was there a regular file by that name at some moment?
+class FileWatch {
+public:
+    explicit FileWatch(std::filesystem::path watched);
+    ~FileWatch() { stop(); }
+    bool seen()
+    {
+        stop();
+        return m_seen;
+    }
+
+private:
+    void stop();
+    std::atomic<bool> m_done{false}, m_seen{false};
+    std::thread m_thread;
 };
 
 // One line per item in list order, as the board tests describe items.

@@ -15,22 +15,23 @@ TEST(HostSettings, TheEnvironmentChoosesWindowScaleScriptAndHold)
 {
     struct Case {
         std::map<std::string, std::string> env;
-        bool window;
+        const char* video;
         int scale, hold;
     };
     const Case cases[] = {
-        {{}, false, 2, 4},
-        {{{"DISPLAY", ":0"}}, true, 2, 4},
-        {{{"WAYLAND_DISPLAY", "wayland-0"}}, true, 2, 4},
-        {{{"DISPLAY", ":0"}, {"CARVIX_VIDEO", "headless"}}, false, 2, 4},
-        {{{"CARVIX_VIDEO", "window"}}, true, 2, 4},
-        {{{"CARVIX_SCALE", "3"}, {"CARVIX_SCRIPT_HOLD", "1000"}}, false, 3, 1000},
-        {{{"CARVIX_SCALE", "9"}, {"CARVIX_SCRIPT_HOLD", "0"}}, false, 2, 4},
-        {{{"CARVIX_SCALE", "2x"}, {"CARVIX_SCRIPT_HOLD", "1"}}, false, 2, 1},
+        {{}, "headless", 2, 4},
+        {{{"DISPLAY", ":0"}}, "window", 2, 4},
+        {{{"WAYLAND_DISPLAY", "wayland-0"}}, "window", 2, 4},
+        {{{"DISPLAY", ":0"}, {"CARVIX_VIDEO", "headless"}}, "headless", 2, 4},
+        {{{"CARVIX_VIDEO", "window"}}, "window", 2, 4},
+        {{{"DISPLAY", ":0"}, {"CARVIX_VIDEO", "browser"}}, "window", 2, 4},
+        {{{"CARVIX_SCALE", "3"}, {"CARVIX_SCRIPT_HOLD", "1000"}}, "headless", 3, 1000},
+        {{{"CARVIX_SCALE", "9"}, {"CARVIX_SCRIPT_HOLD", "0"}}, "headless", 2, 4},
+        {{{"CARVIX_SCALE", "2x"}, {"CARVIX_SCRIPT_HOLD", "1"}}, "headless", 2, 1},
     };
     for (const auto& c : cases) {
         const HostSettings s = settingsFrom(c.env);
-        EXPECT_EQ(s.window, c.window);
+        EXPECT_EQ(s.video, c.video);
         EXPECT_EQ(s.scale, c.scale);
         EXPECT_EQ(s.hold, c.hold);
     }

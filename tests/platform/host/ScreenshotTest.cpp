@@ -70,6 +70,37 @@ TEST(Screenshot, TwoColourScreenHasIndicesZeroAndOne)
     std::filesystem::remove(path);
 }
 
+// The writer's own deflate: runs of every length around the match limits (1, 2, 3, 258, 259,
+// longer), runs that cross row ends, and noise with hardly a run.
+TEST(Screenshot, RunsAndLiteralsOfEveryKindDecodeToTheSameIndices)
+{
+    pc::VideoMemory memory;
+    memory.setMode(pc::modes::vga640x480);
+    unsigned noise = 12345;
+    int x = 0, y = 0, length = 1, colour = 0;
+    const auto put = [&](int value) {
+        memory.setPixel(x, y, value);
+        if (++x == 640) x = 0, ++y;
+    };
+    while (y < 240) {
+        for (int i = 0; i < length && y < 240; ++i) put(colour);
+        colour = (colour + 1) % 16;
+        length = length % 600 + 1;
+    }
+    while (y < 480) {
+        noise = noise * 1103515245u + 12345u;
+        put(int(noise >> 16) % 16);
+    }
+    pc::Palette palette;
+    const std::string path = tempPng("carvix_shot_runs.png");
+    std::string error;
+    ASSERT_TRUE(writeScreenshot(path, memory, palette, error)) << error;
+    test::PaletteImage image;
+    ASSERT_TRUE(test::readPaletteImage(path, image));
+    EXPECT_EQ(image.pixels, memory.indices());
+    std::filesystem::remove(path);
+}
+
 TEST(Screenshot, FailuresAreReported)
 {
     pc::VideoMemory memory;

@@ -1,6 +1,6 @@
 // The SDL window under a virtual X server: events put into SDL's queue come out as PC events,
 // mouse positions map onto screen pixels of the mode, and closing the window is a break.
-#include "platform/host/SdlHost.h"
+#include "platform/host/sdl/SdlHost.h"
 #include "platform/pc/Machine.h"
 #include "platform/pc/ScreenDrivers.h"
 

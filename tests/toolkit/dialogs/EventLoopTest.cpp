@@ -2,6 +2,7 @@
 // for a key bound to a hidden panel, raising a covered panel, dragging with the right button; and
 // the press feedback of dialogs.
 #include "../InputFixture.h"
+#include "toolkit/KeyCode.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/loop/EventLoop.h"
 #include "toolkit/memory/MemoryGlobals.h"
@@ -11,6 +12,8 @@
 #include "toolkit/panels/PanelStack.h"
 
 #include "platform/pc/FreeHeap.h"
+
+#include <functional>
 
 namespace toolkit::test {
 namespace {
@@ -129,6 +132,52 @@ TEST_F(EventLoopTest, OrdinaryKeystrokesGoToTheBindingOfCodeZeroOrAreThrownAway)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::pair<Panel*, void*>{panelStack, area}));
     EXPECT_NE(pc::bioskey(1), 0);  // the keystroke stays for the handler to read
+}
+
+std::function<void()> duringHandler;
+uint16_t runDuring(Panel*, HitArea*)
+{
+    duringHandler();
+    return 0;
+}
+
+// A key of the main loop's own (Ctrl+Z) is taken only while the main loop waits; inside a
+// handler (a menu, a dialog, a command) it reaches the BIOS as it would without the binding.
+TEST_F(EventLoopTest, MainLoopKeysAreTakenOnlyWhileTheMainLoopWaits)
+{
+    constexpr uint8_t ctrl = 0x1D, z = 0x2C;
+    auto ctrlZ = [this] { keys({ctrl, z, uint8_t(z | 0x80), uint8_t(ctrl | 0x80)}); };
+    addMainLoopKeyBinding(keyCode(z, shiftmask::ctrl), recordKey);
+
+    ctrlZ();  // before the main loop waits
+    EXPECT_FALSE(keyWaiting());
+    const std::vector<uint16_t> before = biosBuffer();
+    ASSERT_EQ(before.size(), 1u);
+    EXPECT_EQ(before[0] & 0xFF, 0x1A);
+
+    inputState.mainLoopWaiting = 1;  // as runEventLoop sets it
+    ctrlZ();
+    dispatchEvent();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0], (std::pair<Panel*, void*>{nullptr, nullptr}));
+
+    pushImage(100, 100, 300, 200);
+    addHitArea(panelStack, 0, 0, 200, 100, true, runDuring, false);
+    std::vector<uint16_t> biosDuring;
+    bool ringDuring = true;
+    duringHandler = [&] {
+        ctrlZ();
+        ringDuring = keyWaiting();
+        biosDuring = biosBuffer();
+    };
+    pointerAt(150, 150);
+    inputState.buttons = mouseButton::left;
+    dispatchEvent();
+    EXPECT_FALSE(ringDuring);
+    ASSERT_EQ(biosDuring.size(), 1u);
+    EXPECT_EQ(biosDuring[0] & 0xFF, 0x1A);
+    EXPECT_EQ(calls.size(), 1u);
+    EXPECT_EQ(inputState.mainLoopWaiting, 1) << "waiting again after the handler";
 }
 
 TEST_F(EventLoopTest, ClickToRaiseBringsACoveredPanelToTheTop)

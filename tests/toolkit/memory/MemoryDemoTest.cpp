@@ -54,10 +54,11 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    DemoRun run(const std::string& environment, const std::string& script)
+    // `shell` goes before the command (settings of the shell that starts the demo).
+    DemoRun run(const std::string& environment, const std::string& script, const std::string& shell = "")
     {
         std::ofstream(dir_ / "script.txt") << script;
-        std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES='C=" +
+        std::string command = shell + "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES='C=" +
                               (dir_ / "c").string() + "' CARVIX_SCRIPT=" + (dir_ / "script.txt").string() +
                               " " + environment + " " + CARVIX_BINARY_DIR + "/tools/memory_demo 2>" +
                               (dir_ / "errors.txt").string();
@@ -124,11 +125,13 @@ TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
 
 TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
 {
-    ASSERT_EQ(symlink("/dev/full", (dir_ / "c" / "VIRTRAM.$$$").c_str()), 0);
-    DemoRun r = run("CARVIX_HEAP=150000", "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n");
+    // A file-size limit (of 512-byte blocks under /bin/sh) stands for a full disk: the swap file
+    // needs more than it, the screenshot less.
+    DemoRun r = run("CARVIX_HEAP=150000", "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n",
+                    "trap '' XFSZ; ulimit -f 100; ");
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.output, "VIRTUAL MEMORY ERROR\n");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
+    EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
 
     Shot s;
     ASSERT_TRUE(readShot(shot("abort.png"), s));

@@ -6,8 +6,10 @@
 #include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/memory/VmStores.h"
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
 
@@ -249,11 +251,36 @@ TEST_F(VirtualMemoryTest, SwapDriveIsChosenByFreeSpace)
     EXPECT_FALSE(diskStoreView().exists);
 }
 
+// The file-size limit stands for a full disk: the write stops where the limit is.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previous_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previous_);
+    }
+
+private:
+    rlimit saved_{};
+    sighandler_t previous_;
+};
+
 TEST_F(VirtualMemoryTest, AFullDiskIsReportedAndLeavesNoBlockBehind)
 {
-    ASSERT_EQ(symlink("/dev/full", (root_ / "c" / "VIRTRAM.$$$").c_str()), 0);
     ArenaAddress a = image(5000, 9);
-    uint32_t h = vmStore(a, 5000);
+    uint32_t h;
+    {
+        const FileSizeLimit full(4096);
+        h = vmStore(a, 5000);
+    }
     EXPECT_EQ(vmStatus, vmError::diskFull);
     EXPECT_EQ(handlerCodes, (std::vector<int>{2}));
     EXPECT_EQ(h, 0u);
@@ -263,6 +290,24 @@ TEST_F(VirtualMemoryTest, AFullDiskIsReportedAndLeavesNoBlockBehind)
     vmRead(back, h);
     EXPECT_EQ(vmStatus, vmError::noSuchBlock);
     EXPECT_EQ(handlerCodes, (std::vector<int>{1}));
+}
+
+// A swap file name taken by a link is left alone and the next drive takes the swap file; a stale
+// regular file of the name is replaced. At the end only the file made is deleted.
+TEST_F(VirtualMemoryTest, APlantedLinkSendsTheSwapFileToTheNextDrive)
+{
+    const std::filesystem::path link = root_ / "c" / "VIRTRAM.$$$";
+    ASSERT_EQ(symlink((root_ / "outside").c_str(), link.c_str()), 0);
+    std::ofstream(root_ / "d" / "VIRTRAM.$$$") << "stale";
+    ArenaAddress a = image(500, 11);
+    vmStore(a, 500);
+    EXPECT_EQ(vmStatus, 0);
+    EXPECT_STREQ(swapFilePath(), "D:\\VIRTRAM.$$$");
+    EXPECT_EQ(hostFile(root_ / "d" / "VIRTRAM.$$$").size(), 516u);
+    EXPECT_FALSE(std::filesystem::exists(root_ / "outside"));
+    closeStores();
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_FALSE(std::filesystem::exists(root_ / "d" / "VIRTRAM.$$$"));
 }
 
 TEST_F(VirtualMemoryTest, ABlockWhoseHeaderWasSpoiledIsNotReadBack)

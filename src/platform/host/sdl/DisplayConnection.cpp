@@ -1,6 +1,6 @@
 // In a file of its own: the X headers define macros (None, Bool, Status) that clash with other
 // names.
-#include "platform/host/DisplayConnection.h"
+#include "platform/host/sdl/DisplayConnection.h"
 
 #include "platform/pc/EventPump.h"
 

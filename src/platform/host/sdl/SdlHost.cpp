@@ -1,8 +1,8 @@
-#include "platform/host/SdlHost.h"
+#include "platform/host/sdl/SdlHost.h"
 
-#include "platform/host/DisplayConnection.h"
+#include "platform/host/sdl/DisplayConnection.h"
 #include "platform/host/Screenshot.h"
-#include "platform/host/SdlKeys.h"
+#include "platform/host/sdl/SdlKeys.h"
 #include "platform/pc/Palette.h"
 #include "platform/pc/VideoMemory.h"
 

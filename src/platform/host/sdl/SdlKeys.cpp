@@ -1,4 +1,4 @@
-#include "platform/host/SdlKeys.h"
+#include "platform/host/sdl/SdlKeys.h"
 
 namespace host {
 

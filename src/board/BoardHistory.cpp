@@ -1,0 +1,272 @@
+#include "board/BoardHistory.h"
+
+#include "board/BoardItem.h"
+#include "board/ComplexItem.h"
+#include "board/ConicItem.h"
+#include "board/ItemList.h"
+#include "board/PinItem.h"
+#include "board/TextItem.h"
+#include "board/TraceItem.h"
+#include "board/VectorItem.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstring>
+#include <new>
+#include <utility>
+
+struct BoardHistory::Record {
+    enum class Kind : uint8_t { linked, unlinked, changed };
+    Kind kind = Kind::changed;
+    ItemList* list = nullptr;      // linked, unlinked: the list and the node the change was after
+    ItemNode* before = nullptr;
+    ItemNode* node = nullptr;      // linked, unlinked: the node itself
+    BoardItem* item = nullptr;     // changed: the item on the board
+    std::unique_ptr<ItemNode> held;        // the node while it is off its list
+    std::unique_ptr<BoardItem> otherState;  // changed: the state the item does not have now
+};
+
+namespace {
+
+// An estimate of the memory an item holds, members and lettering included.
+std::size_t itemBytes(const BoardItem& item)
+{
+    switch (item.kind()) {
+    case ItemKind::vector: return sizeof(VectorItem);
+    case ItemKind::trace: return sizeof(TraceItem);
+    case ItemKind::conic: return sizeof(ConicItem);
+    case ItemKind::pin: return sizeof(PinItem);
+    case ItemKind::text: {
+        const char* text = static_cast<const TextItem&>(item).text();
+        return sizeof(TextItem) + (text ? sizeof(std::string) + std::strlen(text) + 1 : 0);
+    }
+    case ItemKind::complex: {
+        const auto& complex = static_cast<const ComplexItem&>(item);
+        std::size_t bytes = sizeof(ComplexItem) + sizeof(ItemList);
+        if (const char* name = complex.name()) bytes += sizeof(std::string) + std::strlen(name) + 1;
+        for (const ItemNode* node = complex.members().head(); node; node = node->next.get())
+            bytes += sizeof(ItemNode) + itemBytes(*node->item);
+        return bytes;
+    }
+    }
+    return sizeof(BoardItem);
+}
+
+// The history's storage: never destroyed, so that no static destructor frees items (erasing them
+// on the screen) after the screen has gone at the end of the run.
+union HistoryStorage {
+    BoardHistory history;
+    HistoryStorage() : history() {}
+    ~HistoryStorage() {}
+};
+
+HistoryStorage historyStorage;
+
+} // namespace
+
+BoardHistory& boardHistory = historyStorage.history;
+
+BoardHistory::BoardHistory() = default;
+BoardHistory::~BoardHistory() = default;
+
+void BoardHistory::openStep(const char* name)
+{
+    closeStep();
+    m_current = Step{};
+    m_current.name = name;
+    m_open = true;
+    m_lost = false;
+}
+
+void BoardHistory::closeStep()
+{
+    if (!m_open) return;
+    m_open = false;
+    if (m_lost || m_current.records.empty()) {
+        m_bytes -= m_current.bytes;
+        m_current = Step{};
+        return;
+    }
+    for (;;) {
+        try {
+            m_steps.push_back(std::move(m_current));
+            break;
+        } catch (const std::bad_alloc&) {
+            if (!dropOldest()) {
+                loseStep();
+                m_current = Step{};
+                return;
+            }
+        }
+    }
+    m_current = Step{};
+    ++m_done;
+    while (m_done > m_maxSteps) dropOldest();
+}
+
+bool BoardHistory::recording() noexcept
+{
+    if (!m_open) {
+        // A change outside every step: the steps kept no longer lead to the board as it is.
+        if (!m_steps.empty()) clear();
+        return false;
+    }
+    if (m_lost) return false;
+    // The first change of a step: what could have been redone no longer can.
+    dropRedoSteps();
+    return true;
+}
+
+template <class Make>
+bool BoardHistory::record(std::size_t cost, Make make) noexcept
+{
+    std::vector<Record>& records = m_current.records;
+    for (;;) {
+        try {
+            if (records.size() == records.capacity()) records.reserve(std::max<std::size_t>(16, records.size() * 2));
+            records.push_back(make());  // no allocation left to fail: the room is there
+            break;
+        } catch (const std::bad_alloc&) {
+            if (!dropOldest()) {
+                loseStep();
+                return false;
+            }
+        }
+    }
+    cost += sizeof(Record);
+    m_current.bytes += cost;
+    m_bytes += cost;
+    while (m_bytes > m_maxBytes) {
+        if (!dropOldest()) {
+            // The step under way alone is more than the history may hold.
+            loseStep();
+            return false;
+        }
+    }
+    return true;
+}
+
+void BoardHistory::linked(ItemList& list, ItemNode* before, ItemNode* node) noexcept
+{
+    if (!recording()) return;
+    record(sizeof(ItemNode) + itemBytes(*node->item), [&] {
+        Record r;
+        r.kind = Record::Kind::linked;
+        r.list = &list, r.before = before, r.node = node;
+        return r;
+    });
+}
+
+std::unique_ptr<ItemNode> BoardHistory::unlinked(ItemList& list, ItemNode* before, std::unique_ptr<ItemNode> node) noexcept
+{
+    if (!recording()) return node;
+    // Once the record holds the node, a step lost for want of room frees it with the record.
+    record(sizeof(ItemNode) + itemBytes(*node->item), [&] {
+        Record r;
+        r.kind = Record::Kind::unlinked;
+        r.list = &list, r.before = before, r.node = node.get();
+        r.held = std::move(node);
+        return r;
+    });
+    return node;
+}
+
+void BoardHistory::changing(BoardItem& item) noexcept
+{
+    if (!recording()) return;
+    record(itemBytes(item), [&] {
+        Record r;
+        r.kind = Record::Kind::changed;
+        r.item = &item;
+        r.otherState = item.clone();
+        return r;
+    });
+}
+
+void BoardHistory::forget() noexcept
+{
+    if (m_open) loseStep();
+    else clear();
+}
+
+void BoardHistory::apply(Record& record, bool forward)
+{
+    if (record.kind == Record::Kind::changed) {
+        record.item->swapState(*record.otherState);
+        return;
+    }
+    // A linked node is on its list after the step and off it before; an unlinked one the reverse.
+    const bool onList = (record.kind == Record::Kind::linked) == forward;
+    if (onList) {
+        record.list->linkAfter(record.before, std::move(record.held));
+    } else {
+        record.held = record.list->unlinkAfter(record.before);
+        assert(record.held.get() == record.node);
+    }
+}
+
+const char* BoardHistory::undo()
+{
+    if (m_open || m_done == 0) return nullptr;
+    Step& step = m_steps[--m_done];
+    for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) apply(*r, false);
+    return step.name;
+}
+
+const char* BoardHistory::redo()
+{
+    if (m_open || m_done == m_steps.size()) return nullptr;
+    Step& step = m_steps[m_done++];
+    for (Record& r : step.records) apply(r, true);
+    return step.name;
+}
+
+void BoardHistory::setLimits(int steps, std::size_t bytes)
+{
+    m_maxSteps = std::size_t(std::max(steps, 0));
+    m_maxBytes = bytes;
+    while (m_done > m_maxSteps || m_bytes > m_maxBytes)
+        if (!dropOldest()) break;
+}
+
+bool BoardHistory::dropOldest() noexcept
+{
+    if (m_done == 0) return false;
+    m_bytes -= m_steps.front().bytes;
+    m_steps.pop_front();
+    --m_done;
+    return true;
+}
+
+void BoardHistory::dropRedoSteps() noexcept
+{
+    while (m_steps.size() > m_done) {
+        m_bytes -= m_steps.back().bytes;
+        m_steps.pop_back();
+    }
+}
+
+void BoardHistory::loseStep() noexcept
+{
+    clear();
+}
+
+void BoardHistory::clear() noexcept
+{
+    m_steps.clear();
+    m_done = 0;
+    m_current.records.clear();
+    m_current.bytes = 0;
+    m_bytes = 0;
+    if (m_open) m_lost = true;
+}
+
+void BoardHistory::reset() noexcept
+{
+    clear();
+    m_open = false;
+    m_lost = false;
+    m_current = Step{};
+    m_maxSteps = defaultSteps;
+    m_maxBytes = defaultBytes;
+}

@@ -1,0 +1,39 @@
+// Reads ASYNCIFY_ADVISE's lines ("[asyncify] F can change the state due to G") and the list of
+// name patterns left out of the instrumentation, and reports every left-out function that reaches
+// a wait through a direct call of a function the list keeps. A left-out function that the advice
+// finds on its own ("initial scan") makes indirect calls (the graphics devices, the raster drivers,
+// the host's screen calls from the drawing paths), which never wait; the one import that does
+// wait, emscripten_sleep, is called by the browser host's sleep alone, which no pattern may match.
+//   node asyncify_check.mjs LIST ADVICE
+import fs from 'node:fs';
+
+const [listFile, adviceFile] = process.argv.slice(2);
+const patterns = fs.readFileSync(listFile, 'utf8').split('\n').map(l => l.trim()).filter(l => l && !l.startsWith('#'));
+const matchers = patterns.map(p => new RegExp('^' + p.replace(/[.+?^${}()|[\]\\]/g, '\\$&').replace(/\*/g, '.*') + '$'));
+const leftOut = name => matchers.some(m => m.test(name));
+// The names section escapes brackets, commas and blanks as \XX.
+const unescape = name => name.replace(/\\([0-9a-f]{2})/g, (_, hex) => String.fromCharCode(parseInt(hex, 16)));
+
+const reasons = new Map();
+for (const line of fs.readFileSync(adviceFile, 'utf8').split('\n')) {
+  const match = /^\[asyncify\] (.+) can change the state due to (.+)$/.exec(line);
+  if (match) reasons.set(unescape(match[1]), unescape(match[2]));
+}
+if (!reasons.size) {
+  console.error('no advice found in ' + adviceFile);
+  process.exit(2);
+}
+const problems = [];
+const sleeper = 'host::BrowserHost::sleep(int)';
+if (!reasons.has(sleeper)) problems.push(`${sleeper} is not among the functions that can wait`);
+if (leftOut(sleeper)) problems.push(`the list leaves out ${sleeper}, the one call of the waiting import`);
+let checked = 0;
+for (const [name, reason] of reasons) {
+  if (!leftOut(name)) continue;
+  ++checked;
+  if (reason !== 'initial scan' && !leftOut(reason))
+    problems.push(`${name}: reaches a wait through ${reason}, which the list keeps instrumented`);
+}
+console.log(`asyncify: ${reasons.size} functions can reach a wait; the list leaves out ${checked} of them`);
+for (const p of problems) console.log('  ' + p);
+process.exit(problems.length ? 1 : 0);
