@@ -6,9 +6,7 @@
 #
 #   scripts/guide.sh [OUTDIR]
 #
-# Uses the programs in build/ (or $BUILD_DIR); run scripts/setup.sh first. With a browser build in
-# build-web/ (scripts/web.sh) and Chromium installed it also shows the page; without them that
-# picture is left as it is.
+# Uses the programs in build/ (or $BUILD_DIR); run scripts/setup.sh first.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$top/${BUILD_DIR:-build}" && pwd)
@@ -78,8 +76,4 @@ render outline amp.gko '#000000'
 render mask amp.gts '#2E8B57'
 render drill amp.drl '#000000'
 
-# The page in a browser, when the browser build and Chromium are there.
-if [ -f "$top/build-web/carvix.html" ] && command -v chromium >/dev/null && [ -x "$top/scripts/web-shot.sh" ]; then
-  "$top/scripts/web-shot.sh" "$out/web.png" || echo "guide.sh: no picture of the browser page" >&2
-fi
 echo "guide.sh: pictures in $out"

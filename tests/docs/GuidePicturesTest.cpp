@@ -125,7 +125,7 @@ TEST(GuidePictures, EveryPictureOfTheGuideIsWhatTheProgramsDrawNow)
             << name << " in docs/img is not what the programs draw now; run scripts/guide.sh";
     }
     for (const auto& name : kept)
-        if (!made.count(name) && name != "web.png") ADD_FAILURE() << name << " in docs/img is made by nothing";
+        if (!made.count(name)) ADD_FAILURE() << name << " in docs/img is made by nothing";
 }
 
 TEST(GuidePictures, GuideShowsEveryPictureAndEveryPictureIsThere)
