@@ -142,24 +142,25 @@ void ItemRenderer::drawAll(const ItemList& list) const
     toolkit::setCursorShape(toolkit::arrowShape);
 }
 
-BoardItem* ItemRenderer::highlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
+BoardItem* ItemRenderer::eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                                      void (ItemRenderer::*show)(const BoardItem&) const) const
 {
     BoardItem* last = nullptr;
     list.forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
-        highlight(item);
+        (this->*show)(item);
         last = &item;
     });
     return last;
 }
 
+BoardItem* ItemRenderer::highlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
+{
+    return eachEnclosed(list, x1, y1, x2, y2, &ItemRenderer::highlight);
+}
+
 BoardItem* ItemRenderer::unhighlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const
 {
-    BoardItem* last = nullptr;
-    list.forEachEnclosed(x1, y1, x2, y2, [&](BoardItem& item) {
-        unhighlight(item);
-        last = &item;
-    });
-    return last;
+    return eachEnclosed(list, x1, y1, x2, y2, &ItemRenderer::unhighlight);
 }
 
 ItemRenderer currentRenderer() { return ItemRenderer(currentView, visibleLayers); }

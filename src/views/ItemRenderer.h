@@ -40,6 +40,10 @@ public:
     BoardItem* unhighlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
 
 private:
+    // Shows every item the rectangle encloses with `show`; the last of them comes back.
+    BoardItem* eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                            void (ItemRenderer::*show)(const BoardItem&) const) const;
+
     const ViewWindow* m_view;
     uint16_t m_layerMask;
 };

@@ -1,5 +1,6 @@
 #pragma once
 // Puts the board's globals back to their start values around every test.
+#include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "board/PinItem.h"
@@ -45,5 +46,22 @@ protected:
         int n = 0;
         for (ItemNode* node = boardList.head(); node; node = node->next.get()) ++n;
         return n;
+    }
+};
+
+// The board with the editor's undo history recording every change of `boardList`.
+class BoardHistoryFixture : public BoardFixture {
+protected:
+    void SetUp() override
+    {
+        BoardFixture::SetUp();
+        boardHistory.reset();
+        boardList.setHistory(&boardHistory);
+    }
+    void TearDown() override
+    {
+        boardList.setHistory(nullptr);
+        boardHistory.reset();
+        BoardFixture::TearDown();
     }
 };

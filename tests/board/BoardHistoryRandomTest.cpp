@@ -30,21 +30,7 @@ State boardState()
     return state;
 }
 
-class BoardHistoryRandom : public BoardFixture {
-protected:
-    void SetUp() override
-    {
-        BoardFixture::SetUp();
-        boardHistory.reset();
-        boardList.setHistory(&boardHistory);
-    }
-    void TearDown() override
-    {
-        boardList.setHistory(nullptr);
-        boardHistory.reset();
-        BoardFixture::TearDown();
-    }
-};
+using BoardHistoryRandom = BoardHistoryFixture;
 
 class RandomCommands {
 public:

@@ -38,20 +38,12 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-class BoardHistoryTest : public BoardFixture {
+class BoardHistoryTest : public BoardHistoryFixture {
 protected:
-    void SetUp() override
-    {
-        BoardFixture::SetUp();
-        boardHistory.reset();
-        boardList.setHistory(&boardHistory);
-    }
     void TearDown() override
     {
         failingAllocations = false;
-        boardList.setHistory(nullptr);
-        boardHistory.reset();
-        BoardFixture::TearDown();
+        BoardHistoryFixture::TearDown();
     }
 
     static std::string board()
