@@ -51,8 +51,8 @@ public:
 
     // The undo history that records every change of this list made by the operations here (and
     // by the copies that items place on it), or none.
-    void setHistory(BoardHistory* history) { m_history = history; }
-    BoardHistory* history() const { return m_history; }
+    void setHistory(BoardHistory* history) { history_ = history; }
+    BoardHistory* history() const { return history_; }
 
     // Deletes the item wherever it lies: in this list or in the member list of one of its
     // complexes, at any depth; a complex left without members goes with it. False when the item
@@ -62,8 +62,8 @@ public:
     void writeAll(TextStream& out) const;
     void markAll();
 
-    ItemNode* head() const { return m_head.get(); }
-    bool empty() const { return !m_head; }
+    ItemNode* head() const { return head_.get(); }
+    bool empty() const { return !head_; }
 
     // Operations on the items enclosed by a rectangle given by two opposite corners in any order.
     // Items change one at a time: a watcher, when given, hears of each item before it changes or
@@ -91,8 +91,8 @@ private:
     void discardAfter(ItemNode* before);
     void recordChange(BoardItem& item);
 
-    std::unique_ptr<ItemNode> m_head;
-    BoardHistory* m_history = nullptr;
+    std::unique_ptr<ItemNode> head_;
+    BoardHistory* history_ = nullptr;
 };
 
 // The board: the one top-level list, alive for the whole run and never destroyed.
@@ -103,7 +103,7 @@ extern ItemList& boardList;
 template <class Body>
 void ItemList::forEachEnclosed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Body body)
 {
-    for (ItemNode* node = m_head.get(); node;) {
+    for (ItemNode* node = head_.get(); node;) {
         ItemNode* next = node->next.get();
         if (encloses(*node->item, x1, y1, x2, y2)) body(*node->item);
         node = next;

@@ -24,7 +24,7 @@ public:
     int16_t angle;  // kept and written as given; the figure and the box use it modulo 4
     int16_t size;
 
-    const char* text() const { return m_text ? m_text->c_str() : nullptr; }
+    const char* text() const { return text_ ? text_->c_str() : nullptr; }
     // Sets size and angle; a non-null string replaces the text.
     void setText(const char* text, int16_t size, int16_t angle);
 
@@ -44,5 +44,5 @@ public:
     static constexpr int16_t strokeWidth = 5;
 
 private:
-    std::unique_ptr<std::string> m_text;
+    std::unique_ptr<std::string> text_;
 };

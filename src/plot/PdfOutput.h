@@ -30,5 +30,5 @@ public:
 
 private:
     struct Content;
-    std::unique_ptr<Content> m_content;
+    std::unique_ptr<Content> content_;
 };

@@ -42,27 +42,27 @@ public:
         const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
         const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, right);
         const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
-        m_visible = x1 <= x2 && y1 <= y2;
-        if (!m_visible) return;
-        m_pointerWas = toolkit::protectRect(int(x1), int(y1), int(x2), int(y2));
+        visible_ = x1 <= x2 && y1 <= y2;
+        if (!visible_) return;
+        pointerWas_ = toolkit::protectRect(int(x1), int(y1), int(x2), int(y2));
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
         gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
     }
     ~ViewDrawing()
     {
-        if (!m_visible) return;
+        if (!visible_) return;
         gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
-        toolkit::unprotectRect(m_pointerWas);
+        toolkit::unprotectRect(pointerWas_);
     }
     ViewDrawing(const ViewDrawing&) = delete;
     ViewDrawing& operator=(const ViewDrawing&) = delete;
 
-    bool visible() const { return m_visible; }
+    bool visible() const { return visible_; }
 
 private:
-    bool m_visible = false;
-    uint8_t m_pointerWas = 0;
+    bool visible_ = false;
+    uint8_t pointerWas_ = 0;
 };
 
 } // namespace

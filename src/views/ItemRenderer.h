@@ -13,10 +13,10 @@ struct ViewWindow;
 
 class ItemRenderer {
 public:
-    ItemRenderer(const ViewWindow* view, uint16_t layerMask) : m_view(view), m_layerMask(layerMask) {}
+    ItemRenderer(const ViewWindow* view, uint16_t layerMask) : view_(view), layerMask_(layerMask) {}
 
-    const ViewWindow* view() const { return m_view; }
-    uint16_t layerMask() const { return m_layerMask; }
+    const ViewWindow* view() const { return view_; }
+    uint16_t layerMask() const { return layerMask_; }
 
     // The item's figure with the pen, its write mode included; a pin's hole paints background.
     void paint(const BoardItem& item, const Pen& pen) const;
@@ -44,8 +44,8 @@ private:
     BoardItem* eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                             void (ItemRenderer::*show)(const BoardItem&) const) const;
 
-    const ViewWindow* m_view;
-    uint16_t m_layerMask;
+    const ViewWindow* view_;
+    uint16_t layerMask_;
 };
 
 // The renderer of the editor's commands: the current view, showing the visible layers.
@@ -55,10 +55,10 @@ ItemRenderer currentRenderer();
 // goes and drawn after it changed or came.
 class RendererWatcher final : public ItemListWatcher {
 public:
-    explicit RendererWatcher(const ItemRenderer& renderer) : m_renderer(renderer) {}
-    void changing(const BoardItem& item) override { m_renderer.erase(item); }
-    void changed(const BoardItem& item) override { m_renderer.draw(item); }
+    explicit RendererWatcher(const ItemRenderer& renderer) : renderer_(renderer) {}
+    void changing(const BoardItem& item) override { renderer_.erase(item); }
+    void changed(const BoardItem& item) override { renderer_.draw(item); }
 
 private:
-    ItemRenderer m_renderer;
+    ItemRenderer renderer_;
 };

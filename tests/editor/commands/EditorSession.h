@@ -82,10 +82,10 @@ public:
     // The OK button of the message box showing the message.
     Script& confirmMessage(const std::string& message);
 
-    const std::string& text() const { return m_text; }
+    const std::string& text() const { return text_; }
 
 private:
-    std::string m_text;
+    std::string text_;
 };
 
 struct Result {
@@ -119,13 +119,13 @@ public:
     bool seen()
     {
         stop();
-        return m_seen;
+        return seen_;
     }
 
 private:
     void stop();
-    std::atomic<bool> m_done{false}, m_seen{false};
-    std::thread m_thread;
+    std::atomic<bool> done_{false}, seen_{false};
+    std::thread thread_;
 };
 
 // One line per item in list order, as the board tests describe items.
