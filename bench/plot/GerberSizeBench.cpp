@@ -15,6 +15,13 @@
 #include <optional>
 #include <string>
 
+using board::ItemList;
+using plot::InchPoint;
+using plot::VectorScale;
+using plot::VectorSink;
+using plot::loadPlotBoard;
+using plot::plotVectorLayer;
+
 namespace fs = std::filesystem;
 
 namespace {

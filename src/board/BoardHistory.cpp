@@ -15,6 +15,8 @@
 #include <new>
 #include <utility>
 
+namespace board {
+
 struct BoardHistory::Record {
     enum class Kind : uint8_t { linked, unlinked, changed };
     Kind kind = Kind::changed;
@@ -270,3 +272,5 @@ void BoardHistory::reset() noexcept
     maxSteps_ = defaultSteps;
     maxBytes_ = defaultBytes;
 }
+
+} // namespace board

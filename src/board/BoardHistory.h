@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace board {
+
 class BoardItem;
 class ItemList;
 struct ItemNode;
@@ -111,3 +113,5 @@ public:
 private:
     BoardHistory& history_;
 };
+
+} // namespace board

@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+namespace board {
+
 class FigureSink;
 class TextStream;
 
@@ -83,3 +85,5 @@ inline BoardPoint rotatedQuarter(BoardPoint point, int16_t p, int16_t q)
 {
     return {wrap16(-point.y - p), wrap16(point.x - q)};
 }
+
+} // namespace board

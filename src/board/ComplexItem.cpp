@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace board {
+
 ComplexItem::ComplexItem(int16_t x, int16_t y)
     : x(x), y(y), members_(std::make_unique<ItemList>())
 {
@@ -96,3 +98,5 @@ void ComplexItem::swapState(BoardItem& other)
     for (ItemNode* mine = members_->head(); mine && theirs; mine = mine->next.get(), theirs = theirs->next.get())
         mine->item->swapState(*theirs->item);
 }
+
+} // namespace board

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace board {
+
 class ComplexItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::complex; }
@@ -37,3 +39,5 @@ private:
     std::unique_ptr<ItemList> members_;
     std::unique_ptr<std::string> name_;
 };
+
+} // namespace board

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace board {
+
 namespace {
 
 // The board's storage: built before any code runs and never destroyed, so that no static
@@ -183,3 +185,5 @@ void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t 
         if (watcher) watcher->changed(item);
     });
 }
+
+} // namespace board

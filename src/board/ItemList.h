@@ -5,6 +5,8 @@
 
 #include <memory>
 
+namespace board {
+
 class BoardHistory;
 class TextStream;
 
@@ -109,3 +111,5 @@ void ItemList::forEachEnclosed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, B
         node = next;
     }
 }
+
+} // namespace board

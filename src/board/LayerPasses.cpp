@@ -3,6 +3,8 @@
 #include "board/ComplexItem.h"
 #include "board/ItemList.h"
 
+namespace board {
+
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor)
 {
     for (const ItemNode* node = list.head(); node; node = node->next.get()) {
@@ -22,3 +24,5 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
         walkLayer(list, layer, visitor);
     }
 }
+
+} // namespace board

@@ -1,5 +1,7 @@
 #include "board/RoutingGrid.h"
 
+namespace board {
+
 RoutingGrid routingGrid;
 
 void RoutingGrid::block(int column, int row)
@@ -13,3 +15,5 @@ bool RoutingGrid::blocked(int column, int row) const
     if (column < 0 || column >= columns || row < 0 || row >= rows) return false;
     return cells_.test(static_cast<size_t>(column + row * columns));
 }
+
+} // namespace board

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
+namespace board {
+
 class RoutingGrid {
 public:
     static constexpr int columns = 220;
@@ -20,3 +22,5 @@ private:
 };
 
 extern RoutingGrid routingGrid;
+
+} // namespace board

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <utility>
 
+namespace board {
+
 TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     : x(x), y(y), angle(currentTextAngle), size(size)
 {
@@ -137,3 +139,5 @@ void TextItem::swapState(BoardItem& other)
     std::swap(x, o.x), std::swap(y, o.y), std::swap(angle, o.angle), std::swap(size, o.size);
     text_.swap(o.text_);
 }
+
+} // namespace board

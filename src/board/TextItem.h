@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace board {
+
 // The angle new texts take, in quarter turns counter-clockwise.
 extern int16_t currentTextAngle;  // starts at 0
 // The size new texts take; the text dialog steps it by 10 between 10 and 1000.
@@ -46,3 +48,5 @@ public:
 private:
     std::unique_ptr<std::string> text_;
 };
+
+} // namespace board

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace board {
+
 void TextStream::put(std::string_view text)
 {
     if (fd_ >= 0) {
@@ -56,3 +58,5 @@ void TextStream::print(const char* format, ...)
     }
     va_end(again);
 }
+
+} // namespace board

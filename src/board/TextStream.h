@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace board {
+
 class TextStream {
 public:
     TextStream() = default;
@@ -39,3 +41,5 @@ private:
     std::size_t held_ = 0;
     bool failed_ = false;
 };
+
+} // namespace board

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace boardfile {
+
 template <class T, std::size_t Capacity>
 class BoundedStack {
 public:
@@ -27,3 +29,5 @@ private:
     std::array<T, Capacity> entries_{};
     std::size_t size_ = 0;
 };
+
+} // namespace boardfile

@@ -20,6 +20,18 @@
 
 #include <string>
 
+namespace editor {
+
+using board::colourOfLayer;
+using board::currentLayer;
+using boardfile::startWorkingDirectories;
+using views::createReadout;
+using views::createView;
+using views::currentView;
+using views::drawGrid;
+using views::drawViewFrame;
+using views::readout;
+
 namespace {
 
 // The current directory as the run time gives it: drive letter, colon and the path from the root.
@@ -70,3 +82,5 @@ void runEditor()
     startEditor();
     toolkit::runEventLoop();
 }
+
+} // namespace editor

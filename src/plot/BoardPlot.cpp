@@ -6,6 +6,16 @@
 #include "plot/PlotPrimitives.h"
 #include "views/Pen.h"
 
+namespace plot {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::FigureSink;
+using board::ItemList;
+using board::LayerPassVisitor;
+using board::walkLayerPasses;
+using views::Pen;
+
 namespace {
 
 // Renders an item's figure on the page.
@@ -71,3 +81,5 @@ void plotLayers(const ItemList& board, uint16_t layerMask, const PlotView& view,
     PagePasses passes(view, console);
     walkLayerPasses(board, layerMask, passes);
 }
+
+} // namespace plot

@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+namespace plot {
+
 namespace {
 
 // Inches in millionths, the unit of every coordinate and size written.
@@ -275,3 +277,5 @@ std::string excellonDrill(const std::vector<DrillHole>& holes, const std::string
     out += "M30\n";
     return out;
 }
+
+} // namespace plot

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace plot {
+
 // The thin aperture: 4 thousandths of an inch, the finest line board houses commonly make.
 inline constexpr double thinApertureInches = 0.004;
 
@@ -95,3 +97,5 @@ struct DrillHole {
 // The Excellon drill file: a tool for each distinct hole diameter, holes at the given centres.
 // `fileFunction` is as "Plated,1,2,PTH"; `comment` is board text already made safe.
 std::string excellonDrill(const std::vector<DrillHole>& holes, const std::string& comment, const std::string& fileFunction);
+
+} // namespace plot

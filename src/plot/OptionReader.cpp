@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+namespace plot {
+
 OptionReader::OptionReader(int argc, char** argv, const char* optionText, std::FILE* complaints)
     : argc_(argc), argv_(argv), optionText_(optionText), complaints_(complaints)
 {
@@ -47,3 +49,5 @@ int OptionReader::next()
         return static_cast<unsigned char>(letter);
     }
 }
+
+} // namespace plot

@@ -6,6 +6,8 @@
 // complained about on standard error and skipped.
 #include <cstdio>
 
+namespace plot {
+
 class OptionReader {
 public:
     OptionReader(int argc, char** argv, const char* optionText, std::FILE* complaints);
@@ -25,3 +27,5 @@ private:
     const char* position_ = nullptr;  // the next letter inside it, or null for a new argument
     const char* value_ = nullptr;
 };
+
+} // namespace plot

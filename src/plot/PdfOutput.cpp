@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plot {
+
 namespace {
 
 constexpr double marginPoints = 18.0;  // a quarter of an inch, as on the printed page
@@ -235,3 +237,5 @@ std::string PdfPage::finish()
     c.pdf += "\n%%EOF\n";
     return std::move(c.pdf);
 }
+
+} // namespace plot

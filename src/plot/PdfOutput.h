@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace plot {
+
 class PdfPage final : public VectorSink {
 public:
     explicit PdfPage(printer::Paper paper);
@@ -32,3 +34,5 @@ private:
     struct Content;
     std::unique_ptr<Content> content_;
 };
+
+} // namespace plot

@@ -28,6 +28,11 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace plot {
+
+using board::ItemList;
+using board::currentLayer;
+
 namespace {
 
 std::FILE* const console = stdout;
@@ -253,7 +258,8 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
 
 } // namespace
 
-int main(int argc, char** argv)
+// The whole run: options, board, plot or print, delivery; returns the program's exit status.
+int runPlotwell(int argc, char** argv)
 {
     auto board = std::make_unique<ItemList>();
     currentLayer = 0;  // an item without a layer clause lies on layer 0
@@ -355,4 +361,11 @@ int main(int argc, char** argv)
     if (!deliverJob(settings.portCode)) return 1;
     std::fprintf(console, "Done.\n\r");
     return 0;
+}
+
+} // namespace plot
+
+int main(int argc, char** argv)
+{
+    return plot::runPlotwell(argc, argv);
 }

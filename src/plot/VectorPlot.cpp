@@ -4,6 +4,15 @@
 #include "board/Figure.h"
 #include "board/LayerPasses.h"
 
+namespace plot {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::FigureSink;
+using board::ItemList;
+using board::LayerPassVisitor;
+using board::walkLayer;
+
 namespace {
 
 class InchFigures final : public FigureSink {
@@ -51,3 +60,5 @@ void plotVectorLayer(const ItemList& board, int layer, const VectorScale& scale,
     VectorPass pass(figures);
     walkLayer(board, layer, pass);
 }
+
+} // namespace plot

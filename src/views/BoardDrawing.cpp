@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace views {
+
 int16_t fastDrawing = 0;
 
 namespace {
@@ -108,3 +110,5 @@ void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int1
     else
         gfx::pieslice(centre.x, centre.y, startAngle, endAngle, r);
 }
+
+} // namespace views

@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+namespace views {
+
 // Fast drawing: wide lines as their centre line only and discs as circle outlines. 0 at start;
 // switched by the FAST command.
 extern int16_t fastDrawing;
@@ -27,3 +29,5 @@ void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int1
 
 // Half of a size in board units, in pixels of the view across: (pixelWidth * size / extentX) / 2.
 int32_t halfPixels(const ViewWindow& view, int16_t size);
+
+} // namespace views

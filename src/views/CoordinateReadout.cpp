@@ -10,6 +10,8 @@
 
 #include <cstdio>
 
+namespace views {
+
 void readoutText(char (&text)[16], int16_t x, int16_t y)
 {
     std::snprintf(text, sizeof text, " %05d,%05d", x, y);
@@ -53,3 +55,5 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
     gfx::setcolor(colour);
     gfx::settextjustify(justification.horizontal, justification.vertical);
 }
+
+} // namespace views

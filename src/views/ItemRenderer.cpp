@@ -12,6 +12,22 @@
 #include "views/ViewColours.h"
 #include "views/ViewWindow.h"
 
+namespace views {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::ComplexItem;
+using board::FigureSink;
+using board::ItemKind;
+using board::ItemList;
+using board::ItemNode;
+using board::LayerPassVisitor;
+using board::PinItem;
+using board::TraceItem;
+using board::layerInMask;
+using board::visibleLayers;
+using board::walkLayerPasses;
+
 namespace {
 
 // Draws a figure into a view with one pen; a pin's hole paints background (colour 1).
@@ -164,3 +180,5 @@ BoardItem* ItemRenderer::unhighlightIn(ItemList& list, int16_t x1, int16_t y1, i
 }
 
 ItemRenderer currentRenderer() { return ItemRenderer(currentView, visibleLayers); }
+
+} // namespace views

@@ -14,6 +14,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace views {
+
 toolkit::Panel* promptPanel = nullptr;
 
 namespace {
@@ -78,3 +80,5 @@ void resetPromptLine()
     promptPanel = nullptr;
     shownText[0] = '\0';
 }
+
+} // namespace views

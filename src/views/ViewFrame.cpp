@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace views {
+
 namespace {
 
 struct ScreenRect {
@@ -88,3 +90,5 @@ void activateView(ViewWindow& view)
     setSizeLimits(view.panel, 20, 20, threeQuarters(gfx::getmaxx()), threeQuarters(gfx::getmaxy()));
     view.panel->movable = 1;
 }
+
+} // namespace views

@@ -12,6 +12,27 @@
 #include <random>
 #include <vector>
 
+using board::BoardHistory;
+using board::BoardItem;
+using board::BoardStep;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemKind;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::currentLayer;
+using board::currentTextAngle;
+using board::visibleLayers;
+using board::wrap16;
+
 namespace {
 
 struct State {

@@ -14,6 +14,23 @@
 #include <new>
 #include <vector>
 
+using board::BoardHistory;
+using board::BoardItem;
+using board::BoardStep;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::defaultPin;
+
 namespace {
 
 // Failing allocations on demand: while `failingAllocations` is set, every allocation of at least

@@ -29,8 +29,8 @@ public:
     // Points the scanner at this source and restarts it.
     void attach() const
     {
-        scannerInput = fd_;
-        resetScanner();
+        boardfile::scannerInput = fd_;
+        boardfile::resetScanner();
     }
 
 private:

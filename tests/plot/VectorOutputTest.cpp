@@ -31,6 +31,18 @@
 #include <tuple>
 #include <sstream>
 
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::currentLayer;
+using boardfile::writeBoard;
+
 namespace fs = std::filesystem;
 
 namespace {

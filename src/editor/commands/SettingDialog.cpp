@@ -16,6 +16,8 @@
 
 #include <cstdio>
 
+namespace editor {
+
 void beginValueText()
 {
     toolkit::currentFont = toolkit::smallFont();
@@ -117,3 +119,5 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
     popImage();
     showCursor();
 }
+
+} // namespace editor

@@ -23,6 +23,10 @@
 #include <iterator>
 #include <sstream>
 
+using board::ItemList;
+using boardfile::ReadResult;
+using boardfile::loadBoardFile;
+
 namespace editortest {
 
 namespace {

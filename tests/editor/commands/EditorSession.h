@@ -105,7 +105,7 @@ protected:
     std::string fileText(const std::string& name) const;
     void writeFile(const std::string& name, const std::string& bytes) const;
     // The board file read into `board`; false when it does not read whole.
-    bool readBoardFile(const std::string& name, ItemList& board) const;
+    bool readBoardFile(const std::string& name, board::ItemList& board) const;
     host::test::PaletteImage shotOf(const std::string& name) const;
 
     std::string drive;  // the host directory of drive C:
@@ -129,7 +129,7 @@ private:
 };
 
 // One line per item in list order, as the board tests describe items.
-std::string describeItems(const ItemList& list);
+std::string describeItems(const board::ItemList& list);
 
 // How many pixels of the rectangle have the colour.
 int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour);
