@@ -1,5 +1,6 @@
 #include "toolkit/Waits.h"
 
+#include "toolkit/BreakHandling.h"
 #include "toolkit/Input.h"
 #include "toolkit/KeyRing.h"
 
@@ -8,9 +9,16 @@
 
 namespace toolkit {
 
+bool breakPending()
+{
+    if (!inputState.breakSeen) return false;
+    pollBreak();
+    return true;
+}
+
 void waitForNoButton()
 {
-    pc::waitUntil("no button down", [] { return inputState.buttons == 0; });
+    pc::waitUntil("no button down", [] { return inputState.buttons == 0 || breakPending(); });
 }
 
 void waitForKeyOrButton()

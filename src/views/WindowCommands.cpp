@@ -5,7 +5,7 @@
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Input.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
 #include "views/ItemRenderer.h"

@@ -12,7 +12,7 @@
 #include "toolkit/browser/MaskPath.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/menus/MenuBar.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
@@ -276,7 +276,7 @@ void Browser::goToParent()
 
 void Browser::editName()
 {
-    waitForButtonsUp();
+    waitForNoButton();
     const uint8_t* font = currentFont;
     currentFont = smallFont();
     editText(dialog_, 165, 22, nameLength, name_);
@@ -285,7 +285,7 @@ void Browser::editName()
 
 void Browser::editMask()
 {
-    waitForButtonsUp();
+    waitForNoButton();
     const uint8_t* font = currentFont;
     currentFont = smallFont();
     const bool fits = x() + 5 + textWidth(mask_.c_str()) < dialog_->x2 - 5;
@@ -313,7 +313,7 @@ void Browser::chooseRow(HitArea* row)
     invertArea(dialog_, row);
     selected_ = row;
     if (entry->isDirectory()) {
-        waitForButtonsUp();
+        waitForNoButton();
         const MaskParts parts = splitMask(mask_);
         const std::string next = parts.place() + entry->name + entry->ext + "\\" + parts.pattern();
         deselect();

@@ -9,7 +9,7 @@
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/KeyBindings.h"
@@ -99,7 +99,7 @@ HitArea* pollDialog(Panel* dialog)
         HitArea* area = hitAreaAt(dialog, x, y);
         if (!area) return nullptr;
         if (inputState.pressTracking) return trackPress(dialog, area) ? area : nullptr;
-        waitForButtonsUp();
+        waitForNoButton();
         readPointer(x, y);
         return panelAt(x, y) == dialog && hitAreaAt(dialog, x, y) == area ? area : nullptr;
     }
