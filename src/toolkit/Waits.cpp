@@ -26,7 +26,7 @@ void waitForKeyOrButton()
     pc::waitUntil("a key or a button", [] {
         const KeyRing& ring = keyRing;
         return ring.readPos != ring.writePos || pc::machine().keyboard().peek().has_value()
-            || inputState.buttons != 0;
+            || inputState.buttons != 0 || inputState.breakSeen;
     });
 }
 

@@ -10,7 +10,7 @@ namespace toolkit {
 void waitForNoButton();
 
 // Until a key code is in the key ring, a keystroke in the BIOS keyboard buffer or a mouse button
-// is down; nothing is taken. A break wakes it too: it leaves its zero word in the BIOS buffer.
+// is down, or a break was seen; nothing is taken and no break action runs (the caller decides).
 void waitForKeyOrButton();
 
 // A break was seen: runs the break action if there is one; waits stop and modal loops end.
