@@ -1,7 +1,7 @@
 #include "views/BoardDrawing.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/panels/Panel.h"
 #include "views/SweepBand.h"
 #include "views/ViewColours.h"
@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace views {
 
@@ -46,7 +47,7 @@ public:
         const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
         visible_ = x1 <= x2 && y1 <= y2;
         if (!visible_) return;
-        pointerWas_ = toolkit::protectRect(int(x1), int(y1), int(x2), int(y2));
+        protected_.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
         gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
@@ -55,7 +56,6 @@ public:
     {
         if (!visible_) return;
         gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
-        toolkit::unprotectRect(pointerWas_);
     }
     ViewDrawing(const ViewDrawing&) = delete;
     ViewDrawing& operator=(const ViewDrawing&) = delete;
@@ -64,7 +64,7 @@ public:
 
 private:
     bool visible_ = false;
-    uint8_t pointerWas_ = 0;
+    std::optional<toolkit::ProtectedRect> protected_;  // given back after the viewport
 };
 
 } // namespace
