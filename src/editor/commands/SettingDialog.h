@@ -10,6 +10,9 @@ struct Panel;
 
 namespace editor {
 
+// The editor's dialogs are filled white.
+inline constexpr int dialogFill = 15;
+
 // Labels in the small font, centred and top-aligned; values raised in the normal font with black
 // shadows on both sides. endValueText puts the shadow settings back and sets left-and-top text.
 void beginValueText();
