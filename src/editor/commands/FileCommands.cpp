@@ -75,7 +75,6 @@ bool browseBoards(char (&path)[pathSize])
     buildBoardMask(mask);
     char result[toolkit::browserResultSize];
     // The browser is framed in white like the other dialogs, whatever the prompt line left.
-    toolkit::panelStyle.frameFillColour = 15;
     if (toolkit::browseFiles(gfx::getmaxx() / 4, gfx::getmaxy() / 4, mask, result) != 1) return false;
     // The mask ends in its pattern, so this changes nothing as a rule; its result is not used.
     dos::changeDirectory(mask);
@@ -149,7 +148,7 @@ bool askSave(int x, int y, const char* text)
     std::snprintf(question, sizeof question, "%s?", text);
     int right = textWidth(question) + 20;
     int bottom = lineHeight() + 50;
-    Panel* box = openDialog(x, y, right, bottom);
+    Panel* box = openDialog(x, y, right, bottom, dialogFill);
     dialogText(box, 2, 1, question);
     drawTextButton(box, right - 60, bottom - 18, textWidth("YES") + 5, "YES", nullptr);
     drawTextButton(box, right - 27, bottom - 18, textWidth("NO") + 5, "NO", nullptr);
@@ -171,15 +170,14 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     std::memcpy(components, componentDirectory, directorySize);
 
     const HiddenPointer hidden;
-    pushImage(100, 100, 300, 260);
+    pushImage({100, 100, 300, 260});
     Panel* dialog = panelStack;
-    panelStyle.frameFillColour = 15;
-    drawFrame(100, 100, 300, 260);
+    drawFrame({100, 100, 300, 260}, dialogFill);
     const int x = dialog->x1, y = dialog->y1;
     putIcon(x + 130, y + 130, okIcon);
-    addHitArea(dialog, 130, 130, 165, 142, true, nullptr, false);  // id 1
+    addHitArea(dialog, {130, 130, 165, 142}, true, nullptr, false);  // id 1
     putIcon(x + 33, y + 130, cancelIcon);
-    addHitArea(dialog, 33, 130, 68, 142, true, nullptr, false);    // id 2
+    addHitArea(dialog, {33, 130, 68, 142}, true, nullptr, false);    // id 2
     setPointerPosition(190, 210);
 
     // The titles in the labels' small font, the directories in the current font.
@@ -191,11 +189,11 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     drawText(200, 171, "Component Directory");
     gfx::settextjustify(gfx::leftText, gfx::topText);
     currentFont = font;
-    drawFrame(x + 15, y + 30, x + 185, y + 50);
-    addHitArea(dialog, 15, 30, 185, 50, true, nullptr, false);     // id 3
+    drawFrame({x + 15, y + 30, x + 185, y + 50}, dialogFill);
+    addHitArea(dialog, {15, 30, 185, 50}, true, nullptr, false);     // id 3
     drawText(x + 25, y + 34, files);
-    drawFrame(x + 15, y + 80, x + 185, y + 100);
-    addHitArea(dialog, 15, 80, 185, 100, true, nullptr, false);    // id 4
+    drawFrame({x + 15, y + 80, x + 185, y + 100}, dialogFill);
+    addHitArea(dialog, {15, 80, 185, 100}, true, nullptr, false);    // id 4
     drawText(x + 25, y + 84, components);
 
     uint16_t id = 0;

@@ -31,8 +31,7 @@ void showLayerEntry(int x, int y, int n, int entry, int textColour)
 {
     const int r = 20 * (n + 1);
     const int c = layerColour[static_cast<std::size_t>(n)];
-    toolkit::panelStyle.frameFillColour = static_cast<int16_t>(c);
-    toolkit::drawFrame(x + 45, y + r, x + 100, y + r + 20);
+    toolkit::drawFrame({x + 45, y + r, x + 100, y + r + 20}, c);
     char text[16];
     std::snprintf(text, sizeof text, "  %d-%02d ", n, entry);
     toolkit::drawShadowText(x + 60, y + r + 4, textColour, text);
@@ -48,29 +47,27 @@ uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
     gfx::getpalette(&working);
     const gfx::Palette kept = working;
 
-    pushImage(100, 50, 250, 300);
+    pushImage({100, 50, 250, 300});
     Panel* dialog = panelStack;
     dialog->movable = 0;
-    panelStyle.frameFillColour = 15;
-    drawFrame(100, 50, 250, 300);
+    drawFrame({100, 50, 250, 300}, dialogFill);
     const int x = dialog->x1, y = dialog->y1;
 
     putIcon(x + 80, y + 222, okIcon);
-    addHitArea(dialog, 80, 222, 115, 234, true, nullptr, false);  // id 1
+    addHitArea(dialog, {80, 222, 115, 234}, true, nullptr, false);  // id 1
     setPointerPosition(x + 90, y + 110);
     putIcon(x + 33, y + 222, cancelIcon);
-    addHitArea(dialog, 33, 222, 68, 234, true, nullptr, false);   // id 2
+    addHitArea(dialog, {33, 222, 68, 234}, true, nullptr, false);   // id 2
 
     beginValueText();
     for (int n = 0; n < layerCount; ++n) {
         const int r = 20 * (n + 1);
-        panelStyle.frameFillColour = 15;
-        drawFrame(x + 10, y + r, x + 41, y + r + 20);
+        drawFrame({x + 10, y + r, x + 41, y + r + 20}, dialogFill);
         putIcon(x + 13, y + r + 2, decreaseIcon);
-        addHitArea(dialog, 10, r, 39, r + 18, true, nullptr, false);  // id 2n + 3
-        drawFrame(x + 104, y + r, x + 135, y + r + 20);
+        addHitArea(dialog, {10, r, 39, r + 18}, true, nullptr, false);  // id 2n + 3
+        drawFrame({x + 104, y + r, x + 135, y + r + 20}, dialogFill);
         putIcon(x + 107, y + r + 2, increaseIcon);
-        addHitArea(dialog, 104, r, 133, r + 18, true, nullptr, false);  // id 2n + 4
+        addHitArea(dialog, {104, r, 133, r + 18}, true, nullptr, false);  // id 2n + 4
     }
     for (int n = 0; n < layerCount; ++n) {
         const int c = layerColour[static_cast<std::size_t>(n)];
@@ -98,7 +95,6 @@ uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
     }
 
     endValueText();
-    panelStyle.frameFillColour = 15;
     if (id == 2) gfx::setallpalette(&kept);
     popImage();
     return 0;

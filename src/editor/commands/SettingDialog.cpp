@@ -71,29 +71,28 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
 {
     using namespace toolkit;
     const HiddenPointer hidden;
-    pushImage(x, y, x + 150, y + 126);
+    pushImage({x, y, x + 150, y + 126});
     Panel* dialog = panelStack;
-    panelStyle.frameFillColour = 15;
-    drawFrame(x, y, x + 150, y + 126);
+    drawFrame({x, y, x + 150, y + 126}, dialogFill);
 
     putIcon(x + 80, y + 102, okIcon);
-    addHitArea(dialog, 80, 102, 115, 114, true, nullptr, false);  // id 1
+    addHitArea(dialog, {80, 102, 115, 114}, true, nullptr, false);  // id 1
     setPointerPosition(x + 90, y + 110);
     putIcon(x + 33, y + 102, cancelIcon);
-    addHitArea(dialog, 33, 102, 68, 114, true, nullptr, false);   // id 2
+    addHitArea(dialog, {33, 102, 68, 114}, true, nullptr, false);   // id 2
 
     beginValueText();
     for (int i = 0; i < rowCount; ++i) {
         const int r = i == 0 ? 10 : 43;
-        drawFrame(x + 15, y + r, x + 46, y + r + 20);
+        drawFrame({x + 15, y + r, x + 46, y + r + 20}, dialogFill);
         putIcon(x + 18, y + r + 2, decreaseIcon);
-        addHitArea(dialog, 15, r, 44, r + 18, true, nullptr, false);  // id 3 or 5
-        drawFrame(x + 50, y + r, x + 95, y + r + 20);
+        addHitArea(dialog, {15, r, 44, r + 18}, true, nullptr, false);  // id 3 or 5
+        drawFrame({x + 50, y + r, x + 95, y + r + 20}, dialogFill);
         drawCentredLabel(x + 72, y + r - 8, rows[i].label);
         showSetting(x + 72, y + r + 3, rows[i].value);
-        drawFrame(x + 99, y + r, x + 130, y + r + 20);
+        drawFrame({x + 99, y + r, x + 130, y + r + 20}, dialogFill);
         putIcon(x + 104, y + r + 2, increaseIcon);
-        addHitArea(dialog, 99, r, 128, r + 18, true, nullptr, false);  // id 4 or 6
+        addHitArea(dialog, {99, r, 128, r + 18}, true, nullptr, false);  // id 4 or 6
     }
 
     uint16_t id = 0;

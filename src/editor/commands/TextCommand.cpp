@@ -60,38 +60,37 @@ bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
 {
     using namespace toolkit;
     const HiddenPointer hidden;
-    pushImage(100, 100, 250, 300);
+    pushImage({100, 100, 250, 300});
     Panel* dialog = panelStack;
-    panelStyle.frameFillColour = 15;
-    drawFrame(100, 100, 250, 300);
+    drawFrame({100, 100, 250, 300}, dialogFill);
     const int x = dialog->x1, y = dialog->y1;
 
     putIcon(x + 80, y + 170, okIcon);
-    addHitArea(dialog, 80, 170, 115, 182, true, nullptr, false);  // id 1
+    addHitArea(dialog, {80, 170, 115, 182}, true, nullptr, false);  // id 1
     setPointerPosition(x + 90, y + 110);
     putIcon(x + 33, y + 170, cancelIcon);
-    addHitArea(dialog, 33, 170, 68, 182, true, nullptr, false);   // id 2
+    addHitArea(dialog, {33, 170, 68, 182}, true, nullptr, false);   // id 2
 
     beginValueText();
     gfx::setcolor(0);
     // Size row: down (id 3), the value, up (id 4).
-    drawFrame(x + 15, y + 20, x + 46, y + 40);
+    drawFrame({x + 15, y + 20, x + 46, y + 40}, dialogFill);
     putIcon(x + 18, y + 22, decreaseIcon);
-    addHitArea(dialog, 15, 20, 44, 38, true, nullptr, false);
-    drawFrame(x + 50, y + 20, x + 95, y + 40);
+    addHitArea(dialog, {15, 20, 44, 38}, true, nullptr, false);
+    drawFrame({x + 50, y + 20, x + 95, y + 40}, dialogFill);
     drawCentredLabel(x + 72, y + 12, "Text Size");
     showSize(dialog, size);
-    drawFrame(x + 99, y + 20, x + 130, y + 40);
+    drawFrame({x + 99, y + 20, x + 130, y + 40}, dialogFill);
     putIcon(x + 104, y + 22, increaseIcon);
-    addHitArea(dialog, 99, 20, 128, 38, true, nullptr, false);
+    addHitArea(dialog, {99, 20, 128, 38}, true, nullptr, false);
     // Angle row: the whole box is one button (id 5) that turns the angle on.
-    drawFrame(x + 15, y + 60, x + 130, y + 80);
-    addHitArea(dialog, 15, 60, 128, 78, true, nullptr, false);
+    drawFrame({x + 15, y + 60, x + 130, y + 80}, dialogFill);
+    addHitArea(dialog, {15, 60, 128, 78}, true, nullptr, false);
     showAngle(dialog, angle);
     drawCentredLabel(x + 72, y + 52, "Text Angle");
     // Text row (id 6).
-    drawFrame(x + 15, y + 120, x + 130, y + 140);
-    addHitArea(dialog, 15, 120, 128, 140, true, nullptr, false);
+    drawFrame({x + 15, y + 120, x + 130, y + 140}, dialogFill);
+    addHitArea(dialog, {15, 120, 128, 140}, true, nullptr, false);
     drawCentredLabel(x + 72, y + 112, "Text");
     editText(dialog, 25, 124, 20, text, refusedInText);
 
