@@ -2,12 +2,21 @@
 # Makes every picture of the user's guide (docs/guide.md) from the programs themselves:
 # plays the input scripts of docs/guide/ headless in the editor, plots the board they draw with
 # Plotwell (PostScript through Ghostscript) and turns it into a fabrication set that gerbv renders
-# layer by layer. Writes the PNG files into OUTDIR (default docs/img).
+# layer by layer, and captures the browser build's page showing the editor in headless Chromium.
+# Writes the PNG files into OUTDIR (default docs/img).
 #
-#   scripts/guide.sh [OUTDIR]
+#   scripts/guide.sh [--page | --no-page] [OUTDIR]
 #
-# Uses the programs in build/ (or $BUILD_DIR); run scripts/setup.sh first.
+# --page makes the picture of the browser page alone, --no-page every picture but it.
+# Uses the programs in build/ (or $BUILD_DIR); run scripts/setup.sh first. The picture of the
+# browser page (page.png) needs the browser build in build-web/ (or $WEB_BUILD_DIR; scripts/web.sh
+# makes it) with Node and Chromium; without them it is left out, with a line that says why.
 set -euo pipefail
+part=all
+case "${1:-}" in
+  --page) part=page; shift ;;
+  --no-page) part=programs; shift ;;
+esac
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "$top/${BUILD_DIR:-build}" && pwd)
 out=${1:-$top/docs/img}
@@ -36,20 +45,43 @@ play() {
   local shots=0
   for shot in "$drive"/*.png; do
     [ -e "$shot" ] || continue
-    cp "$shot" "$out/"; shots=$((shots + 1))
+    cp "$shot" "$shots_to/"; shots=$((shots + 1))
   done
   [ "$shots" -gt 0 ] || { echo "guide.sh: $1.txt took no screenshot" >&2; exit 1; }
 }
 
+# The drawing script's board is needed by every part; its pictures only when they are made.
+shots_to=$out
+[ "$part" = page ] && shots_to=$work
 play board
-for script in "$top"/docs/guide/*.txt; do
-  name=$(basename "$script" .txt)
-  [ "$name" = board ] || play "$name"
-done
+if [ "$part" != page ]; then
+  for script in "$top"/docs/guide/*.txt; do
+    name=$(basename "$script" .txt)
+    [ "$name" = board ] || play "$name"
+  done
+fi
 
-# The board the drawing script saved, on paper: the PostScript page rendered by Ghostscript.
+# The browser page showing the editor, the guide's board loaded: played in the page in headless
+# Chromium and captured from it.
 board=$work/board/AMP.PCB
 [ -f "$board" ] || { echo "guide.sh: the drawing script saved no AMP.PCB" >&2; exit 1; }
+web=$(cd "$top" && realpath -m "${WEB_BUILD_DIR:-build-web}")
+if [ "$part" = programs ]; then
+  :
+elif [ ! -f "$web/carvix.wasm" ]; then
+  echo "guide.sh: page.png not made: no browser build in $web (scripts/web.sh makes it)"
+elif ! command -v node >/dev/null || ! command -v "${CHROMIUM:-chromium}" >/dev/null; then
+  echo "guide.sh: page.png not made: Node and Chromium are needed to show the page (scripts/web.sh installs them)"
+else
+  timeout 300 node "$top/tools/web/page_picture.mjs" --web "$web" --script "$top/docs/guide/web/page.txt" \
+    --board "$board" --out "$out/page.png"
+fi
+if [ "$part" = page ]; then
+  echo "guide.sh: picture of the page in $out"
+  exit 0
+fi
+
+# The board the drawing script saved, on paper: the PostScript page rendered by Ghostscript.
 plot=$work/plot
 mkdir -p "$plot"
 cp "$board" "$plot/amp.pcb"

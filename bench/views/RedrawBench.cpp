@@ -22,6 +22,10 @@
 #include "views/ViewWindow.h"
 #include "views/WindowCommands.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -76,13 +80,22 @@ struct Walk final : LayerPassVisitor {
 template <class Body>
 double bestOf(int runs, Body body)
 {
-    // The processor time of this thread: on a machine shared with other work it varies far less
-    // than the wall clock.
+    // Processor time: on a machine shared with other work it varies far less than the wall clock.
+    // Natively this thread's; in the browser build, run in Node, the process's (after the first,
+    // untimed run its other threads, the engine's compilers, are idle).
     auto cpuMs = [] {
+#ifdef __EMSCRIPTEN__
+        return EM_ASM_DOUBLE({
+            const used = process.cpuUsage();
+            return (used.user + used.system) / 1000;
+        });
+#else
         timespec now;
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
         return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+#endif
     };
+    body();  // untimed: the engine compiles the code it runs most at its fastest meanwhile
     double best = 1e30;
     for (int r = 0; r < runs; ++r) {
         const double start = cpuMs();

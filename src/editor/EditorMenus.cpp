@@ -5,7 +5,7 @@
 
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -107,7 +107,7 @@ void buildEditorMenus()
 
 uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
 {
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     toolkit::panelStyle.frameFillColour = 15;
     int width = 340, height = 150;
     toolkit::Panel* box = toolkit::openDialog(200, 120, width, height);
@@ -117,6 +117,5 @@ uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
     toolkit::drawIconButton(box, box->x1 + 250, box->y1 + 120, toolkit::okIcon, nullptr);
     toolkit::waitDialog(box);
     toolkit::closePanel(box);
-    toolkit::showCursor();
     return 0;
 }

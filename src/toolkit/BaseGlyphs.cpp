@@ -1,8 +1,7 @@
 #include "toolkit/BaseGlyphs.h"
 
 #include <algorithm>
-#include <sstream>
-#include <string>
+#include <string_view>
 
 namespace toolkit {
 
@@ -111,19 +110,32 @@ z   ..... ..... ##### ...#. ..#.. .#... ##### ..... .....
 ~   ..... ..... .##.# #..#. ..... ..... ..... ..... .....
 )";
 
+// The next word of `text` (blanks between words), taken off its front; empty at the end.
+std::string_view nextWord(std::string_view& text)
+{
+    const std::size_t start = std::min(text.find_first_not_of(' '), text.size());
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const std::string_view word = text.substr(start, end - start);
+    text.remove_prefix(end);
+    return word;
+}
+
+// Read with string views, not string streams: a stream would bring the whole locale machinery
+// into the program (over 100 KB of the browser build's code) for one table.
 std::array<BaseGlyph, glyphCount> parse()
 {
     std::array<BaseGlyph, glyphCount> glyphs{};
-    std::istringstream lines(art);
-    std::string line;
+    std::string_view rest = art;
     int index = 0;
-    while (std::getline(lines, line) && index < glyphCount) {
-        if (line.empty()) continue;
-        std::istringstream fields(line);
-        std::string label, row;
-        fields >> label;
+    while (!rest.empty() && index < glyphCount) {
+        const std::size_t lineEnd = std::min(rest.find('\n'), rest.size());
+        std::string_view fields = rest.substr(0, lineEnd);
+        rest.remove_prefix(std::min(lineEnd + 1, rest.size()));
+        if (fields.empty()) continue;
+        nextWord(fields);  // the label
         BaseGlyph& g = glyphs[index++];
-        for (int r = 0; r < 9 && fields >> row; ++r) {
+        int r = 0;
+        for (std::string_view row = nextWord(fields); r < 9 && !row.empty(); row = nextWord(fields), ++r) {
             uint8_t bits = 0;
             for (int c = 0; c < 5 && c < int(row.size()); ++c)
                 if (row[c] == '#') {

@@ -86,11 +86,11 @@ void showCursor()
     inputState.cursorShown = 1;
 }
 
-uint8_t protectRect(int x1, int y1, int x2, int y2)
+uint8_t protectRect(const ScreenRect& rect)
 {
     const uint8_t wasShown = inputState.cursorShown;
     if (++inputState.protectDepth != 1) return wasShown;
-    if (inputState.cursorShown && pointerBoxOverlaps(x1, y1, x2, y2)) hideCursor();
+    if (inputState.cursorShown && pointerBoxOverlaps(rect.x1, rect.y1, rect.x2, rect.y2)) hideCursor();
     if (inputState.cursorShown) protectHoldsLock = takeCursorLock();
     return wasShown;
 }

@@ -8,6 +8,7 @@
 // never in the middle of a drawing, so a wait for cursorLock finds it either clear or held by the
 // main flow itself, and then returns at once.
 #include "toolkit/PointerShapes.h"
+#include "toolkit/ScreenRect.h"
 
 #include <cstdint>
 
@@ -16,9 +17,9 @@ namespace toolkit {
 void hideCursor();
 void showCursor();
 
-// Before drawing into the rectangle (inclusive bounds); the result, whether the pointer was
-// shown, goes back to unprotectRect. Calls nest; only the outermost one acts.
-uint8_t protectRect(int x1, int y1, int x2, int y2);
+// Before drawing into the rectangle; the result, whether the pointer was shown, goes back to
+// unprotectRect. Calls nest; only the outermost one acts. ProtectedRect (CursorGuards.h) pairs them.
+uint8_t protectRect(const ScreenRect& rect);
 void unprotectRect(uint8_t wasShown);
 
 // Takes cursorLock unless the main flow already holds it; true when this call took it and so

@@ -1,7 +1,7 @@
 #include "views/BoardDrawing.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/panels/Panel.h"
 #include "views/SweepBand.h"
 #include "views/ViewColours.h"
@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 int16_t fastDrawing = 0;
 
@@ -45,7 +46,7 @@ public:
         const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
         m_visible = x1 <= x2 && y1 <= y2;
         if (!m_visible) return;
-        m_pointerWas = toolkit::protectRect(int(x1), int(y1), int(x2), int(y2));
+        m_protected.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
         gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
@@ -54,7 +55,6 @@ public:
     {
         if (!m_visible) return;
         gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
-        toolkit::unprotectRect(m_pointerWas);
     }
     ViewDrawing(const ViewDrawing&) = delete;
     ViewDrawing& operator=(const ViewDrawing&) = delete;
@@ -63,7 +63,7 @@ public:
 
 private:
     bool m_visible = false;
-    uint8_t m_pointerWas = 0;
+    std::optional<toolkit::ProtectedRect> m_protected;  // given back after the viewport
 };
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "toolkit/Input.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "views/ItemRenderer.h"
 #include "views/PromptLine.h"
 

@@ -1,7 +1,7 @@
 #include "views/PromptLine.h"
 
 #include "toolkit/Input.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/panels/PanelStack.h"
 #include "views/CoordinateReadout.h"
 #include "views/ViewTransforms.h"

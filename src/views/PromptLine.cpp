@@ -1,7 +1,7 @@
 #include "views/PromptLine.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Text.h"
@@ -27,7 +27,7 @@ char shownText[textBufferSize] = "";
 
 void showPrompt(const char* format, ...)
 {
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     if (format[0] == '\0') {
         if (promptPanel) {
             toolkit::closePanel(promptPanel);
@@ -54,7 +54,6 @@ void showPrompt(const char* format, ...)
         toolkit::drawText(2, 18, text);
         std::snprintf(shownText, sizeof shownText, "%s", text);
     }
-    toolkit::showCursor();
 }
 
 const char* promptText() { return shownText; }
@@ -68,9 +67,8 @@ void showMessage(const char* format, ...)
     va_end(args);
     toolkit::currentFont = toolkit::normalFont();
     toolkit::panelStyle.frameFillColour = 4;
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     toolkit::errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, text);
-    toolkit::showCursor();
 }
 
 void resetPromptLine()

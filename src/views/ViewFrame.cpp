@@ -1,7 +1,7 @@
 #include "views/ViewFrame.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/Panel.h"
 #include "views/ViewColours.h"
@@ -10,22 +10,12 @@
 
 namespace {
 
-struct ScreenRect {
-    int x1, y1, x2, y2;
-};
-
-ScreenRect onScreen(const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
+toolkit::ScreenRect onScreen(const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     const toolkit::Panel& panel = *view.panel;
     return {panel.x1 + std::min(x1, x2), panel.y1 + std::min(y1, y2), panel.x1 + std::max(x1, x2),
             panel.y1 + std::max(y1, y2)};
 }
-
-// The pointer hidden for one step of the frame.
-struct HiddenPointer {
-    HiddenPointer() { toolkit::hideCursor(); }
-    ~HiddenPointer() { toolkit::showCursor(); }
-};
 
 // The largest size of a current view: three quarters of the screen, in 16-bit arithmetic.
 int16_t threeQuarters(int max) { return static_cast<int16_t>(static_cast<int16_t>(max * 3) / 4); }
@@ -33,11 +23,8 @@ int16_t threeQuarters(int max) { return static_cast<int16_t>(static_cast<int16_t
 void markView(ViewWindow& view, int colour)
 {
     const Pen pen(colour);
-    {
-        HiddenPointer hidden;
-        drawPanelRect(pen, view, 0, 0, view.pixelWidth, view.pixelHeight);
-    }
-    HiddenPointer hidden;
+    const toolkit::HiddenPointer hidden;
+    drawPanelRect(pen, view, 0, 0, view.pixelWidth, view.pixelHeight);
     fillPanelRect(pen, view, 0, 0, 10, 10);
 }
 
@@ -45,7 +32,7 @@ void markView(ViewWindow& view, int colour)
 
 void drawPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
-    const ScreenRect r = onScreen(view, x1, y1, x2, y2);
+    const toolkit::ScreenRect r = onScreen(view, x1, y1, x2, y2);
     gfx::setcolor(viewColour(pen.colour));
     gfx::setwritemode(pen.writeMode);
     gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
@@ -54,7 +41,7 @@ void drawPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y
 
 void fillPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
-    const ScreenRect r = onScreen(view, x1, y1, x2, y2);
+    const toolkit::ScreenRect r = onScreen(view, x1, y1, x2, y2);
     gfx::setwritemode(pen.writeMode);
     gfx::setfillstyle(gfx::solidFill, viewColour(pen.colour));
     gfx::bar(r.x1, r.y1, r.x2, r.y2);
@@ -62,15 +49,9 @@ void fillPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y
 
 void drawViewFrame(ViewWindow& view)
 {
-    {
-        HiddenPointer hidden;
-        fillPanelRect(*view.backgroundPen, view, 0, 0, view.pixelWidth, view.pixelHeight);
-    }
-    {
-        HiddenPointer hidden;
-        drawPanelRect(*view.framePen, view, 0, 0, view.pixelWidth, view.pixelHeight);
-    }
-    HiddenPointer hidden;
+    const toolkit::HiddenPointer hidden;
+    fillPanelRect(*view.backgroundPen, view, 0, 0, view.pixelWidth, view.pixelHeight);
+    drawPanelRect(*view.framePen, view, 0, 0, view.pixelWidth, view.pixelHeight);
     fillPanelRect(*view.framePen, view, 0, 0, 10, 10);
 }
 

@@ -2,7 +2,7 @@
 
 #include "board/BoardPoint.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/panels/Panel.h"
 #include "views/ViewColours.h"
 
@@ -18,7 +18,7 @@ bool gridShown(const ViewWindow& view, int16_t spacing)
 
 void drawGrid(const ViewWindow& view)
 {
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     const int16_t g = gridSpacing;
     if (gridShown(view, g)) {
         const int16_t left = view.originX, right = wrap16(view.originX + view.extentX);
@@ -34,5 +34,4 @@ void drawGrid(const ViewWindow& view)
                 gfx::putpixel(sx, sy, viewColour(15));
             }
     }
-    toolkit::showCursor();
 }

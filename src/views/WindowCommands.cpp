@@ -3,9 +3,9 @@
 #include "board/ItemList.h"
 #include "views/PromptLine.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Input.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
 #include "views/ItemRenderer.h"
@@ -120,9 +120,8 @@ uint16_t deleteWindowCommand(toolkit::Panel*, toolkit::HitArea*)
         showMessage("Cannot delete current window");
         return 0;
     }
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     destroyView(view, 1);
-    toolkit::showCursor();
     return 0;
 }
 
@@ -130,14 +129,13 @@ uint16_t popWindowCommand(toolkit::Panel*, toolkit::HitArea*)
 {
     ViewWindow* view = askForView("Select New Window.");
     if (!view) return 0;
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     deactivateView(*currentView);
     if (view->panel != toolkit::panelStack) toolkit::raisePanel(view->panel, toolkit::panelStack);
     currentView = view;
     drawViewFrame(*view);
     activateView(*view);
     currentRenderer().drawAll(boardList);
-    toolkit::showCursor();
     return 0;
 }
 

@@ -100,32 +100,72 @@ TEST(GuidePictures, ComparisonSeesOneChangedPixel)
                   std::to_string(picture.height / 2) + ")");
 }
 
+// What scripts/guide.sh made, run with `part` ("--no-page": the programs' pictures, "--page": the
+// browser page's) into a fresh folder of its own.
+struct MadeAgain {
+    fs::path folder;
+    std::string output;
+    int status = -1;
+};
+
+MadeAgain makeAgain(const std::string& part)
+{
+    MadeAgain made;
+    std::string folder = (fs::path(testing::TempDir()) / "guide-pictures-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        made.output = "no temporary folder";
+        return made;
+    }
+    made.folder = folder;
+    const std::string command = "BUILD_DIR=" + fs::relative(CARVIX_BINARY_DIR, source).string() +
+                                " WEB_BUILD_DIR=" + std::string(CARVIX_WEB_DIR) + " " +
+                                (source / "scripts/guide.sh").string() + " " + part + " " + folder + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return made;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe)) made.output += buffer;
+    made.status = pclose(pipe);
+    return made;
+}
+
+// The picture of the browser page, which needs the browser build.
+const std::string pagePicture = "page.png";
+
 TEST(GuidePictures, EveryPictureOfTheGuideIsWhatTheProgramsDrawNow)
 {
-    const fs::path folder = fs::path(testing::TempDir()) / "guide-pictures";
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    const std::string command = "BUILD_DIR=" + fs::relative(CARVIX_BINARY_DIR, source).string() + " " +
-                                (source / "scripts/guide.sh").string() + " " + folder.string() + " 2>&1";
-    std::string output;
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) output += buffer;
-    ASSERT_EQ(pclose(pipe), 0) << output;
+    const MadeAgain made = makeAgain("--no-page");
+    ASSERT_EQ(made.status, 0) << made.output;
 
     const auto kept = picturesIn(source / "docs/img");
-    const auto made = picturesIn(folder);
-    for (const auto& name : made) {
+    const auto pictures = picturesIn(made.folder);
+    for (const auto& name : pictures) {
         if (!kept.count(name)) {
             ADD_FAILURE() << name << " is made by scripts/guide.sh but is not in docs/img";
             continue;
         }
-        EXPECT_EQ(difference(source / "docs/img" / name, folder / name), "")
+        EXPECT_EQ(difference(source / "docs/img" / name, made.folder / name), "")
             << name << " in docs/img is not what the programs draw now; run scripts/guide.sh";
     }
     for (const auto& name : kept)
-        if (!made.count(name)) ADD_FAILURE() << name << " in docs/img is made by nothing";
+        if (!pictures.count(name) && name != pagePicture) ADD_FAILURE() << name << " in docs/img is made by nothing";
+    fs::remove_all(made.folder);
+}
+
+TEST(GuidePictures, ThePagePictureIsWhatTheBrowserPageShowsNow)
+{
+    const MadeAgain made = makeAgain("--page");
+    ASSERT_EQ(made.status, 0) << made.output;
+    // Without the browser build (or Chromium to show it) the page's picture cannot be made.
+    std::smatch leftOut;
+    static const std::regex line("guide\\.sh: page\\.png not made: ([^\n]*)");
+    if (std::regex_search(made.output, leftOut, line))
+        GTEST_SKIP() << "docs/img/" << pagePicture << " is not compared: " << leftOut[1].str();
+    ASSERT_TRUE(fs::exists(made.folder / pagePicture)) << made.output;
+    EXPECT_EQ(picturesIn(made.folder), std::set<std::string>{pagePicture});
+    EXPECT_EQ(difference(source / "docs/img" / pagePicture, made.folder / pagePicture), "")
+        << pagePicture << " in docs/img is not what the browser page shows now; build the page again "
+        << "(scripts/web.sh), then run scripts/guide.sh";
+    fs::remove_all(made.folder);
 }
 
 TEST(GuidePictures, GuideShowsEveryPictureAndEveryPictureIsThere)

@@ -1,6 +1,7 @@
 // The page drawn straight into its rows against the same page drawn dot by dot through the
 // device: a large random board, every item kind at every angle and size, plotted at scales 0.5 to
-// 3 on every printer and resolution, must give the same raster bit for bit.
+// 3 on every printer and resolution, must give the same raster bit for bit; and the swept line
+// alone, with offset tables the board's bands do not make, against its lines one by one.
 #include "../platform/printer/TemporaryDirectory.h"
 
 #include "board/ComplexItem.h"
@@ -196,6 +197,60 @@ TEST(PageDots, DirectDrawingMatchesDotByDotOnEveryPrinter)
         }
     }
     std::fclose(console);
+}
+
+// The swept line against its lines drawn one by one: offset tables of every shape (one row or many,
+// rows with no offset, rings with a hole, bands narrower and wider than 128 dots), lines at every
+// angle, some across the page's edges and corners.
+TEST(PageDots, SweptLineMatchesItsLinesOneByOne)
+{
+    printer::test::TemporaryDirectory directory;
+    int driver = gfx::installuserdriver(printer::ljDriverImage().name(), nullptr);
+    gfx::registerfarbgidriver(printer::ljDriverImage());
+    int modeWord = printer::landLo | printer::portFile;
+    const printer::ParameterRecord record;
+    gfx::initgraph(&driver, &modeWord, "", record.bytes().data());
+    ASSERT_EQ(gfx::graphresult(), gfx::graphicsOk);
+    auto* device = dynamic_cast<printer::PageDevice*>(gfx::currentDevice());
+    ASSERT_NE(device, nullptr);
+    const int width = gfx::getmaxx() + 1, height = gfx::getmaxy() + 1;
+
+    std::mt19937 random(20261214);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int band = 0; band < 400; ++band) {
+        std::vector<int> lo(size_t(pick(1, 12))), hi(lo.size());
+        const int spread = pick(0, 3) == 0 ? 70 : 12;
+        for (size_t d = 0; d < lo.size(); ++d) {
+            lo[d] = pick(0, 7) == 0 ? 5 : pick(0, 6);
+            hi[d] = pick(0, 7) == 0 ? lo[d] - 1 : lo[d] + pick(0, spread);  // some rows hold no offset
+        }
+        const int x1 = pick(-100, width + 100), y1 = pick(-100, height + 100);
+        int x2 = x1 + pick(-150, 150), y2 = y1 + pick(-150, 150);
+        switch (pick(0, 3)) {  // exactly level, upright, diagonal, or any angle
+        case 0: y2 = y1; break;
+        case 1: x2 = x1; break;
+        case 2: y2 = y1 + (x2 - x1); break;
+        default: break;
+        }
+        const int rows = static_cast<int>(lo.size());
+
+        gfx::clearviewport();
+        gfx::setdirectdots(false);
+        for (int d = 0; d < rows; ++d)
+            for (int x = lo[size_t(d)]; x <= hi[size_t(d)]; ++x)
+                for (int sx : {-1, 1})
+                    for (int sy : {-1, 1}) gfx::line(x1 + sx * x, y1 + sy * d, x2 + sx * x, y2 + sy * d);
+        const std::vector<uint8_t> reference = pageBits(device->raster());
+
+        gfx::clearviewport();
+        gfx::setdirectdots(true);
+        ASSERT_TRUE(gfx::sweptline(x1, y1, x2, y2, lo.data(), hi.data(), rows));
+        const std::vector<uint8_t> swept = pageBits(device->raster());
+        ASSERT_TRUE(swept == reference) << "band " << band << " from (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2
+                                        << "), " << rows << " rows: " << difference(device->raster(), swept, reference);
+    }
+    gfx::closegraph();
+    printer::shutdownPrinter();
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST_F(CursorTest, ProtectRectHidesThePointerOnlyWhenItsBoxOverlaps)
     setPointerPosition(101, 100);
     for (const auto& c : cases) {
         showCursor();
-        const uint8_t wasShown = protectRect(c.x1, c.y1, c.x2, c.y2);
+        const uint8_t wasShown = protectRect({c.x1, c.y1, c.x2, c.y2});
         EXPECT_EQ(wasShown, 1) << c.what;
         EXPECT_EQ(inputState.cursorShown, c.overlaps ? 0 : 1) << c.what;
         EXPECT_EQ(inputState.cursorLock, c.overlaps ? 0 : 1) << c.what;
@@ -73,7 +73,7 @@ TEST_F(CursorTest, ProtectRectHidesThePointerOnlyWhenItsBoxOverlaps)
 
 TEST_F(CursorTest, ProtectingWhileThePointerIsHiddenLeavesItHidden)
 {
-    const uint8_t wasShown = protectRect(0, 0, 639, 349);
+    const uint8_t wasShown = protectRect({0, 0, 639, 349});
     EXPECT_EQ(wasShown, 0);
     EXPECT_EQ(inputState.cursorLock, 0);
     unprotectRect(wasShown);
@@ -84,8 +84,8 @@ TEST_F(CursorTest, ProtectingWhileThePointerIsHiddenLeavesItHidden)
 TEST_F(CursorTest, OnlyTheOutermostProtectActs)
 {
     showCursor();
-    const uint8_t outer = protectRect(600, 300, 639, 349);  // far away: held still
-    const uint8_t inner = protectRect(300, 160, 340, 190);  // over the pointer, but nested
+    const uint8_t outer = protectRect({600, 300, 639, 349});  // far away: held still
+    const uint8_t inner = protectRect({300, 160, 340, 190});  // over the pointer, but nested
     EXPECT_EQ(inner, 1);
     EXPECT_EQ(inputState.protectDepth, 2);
     EXPECT_EQ(inputState.cursorShown, 1);
@@ -124,6 +124,36 @@ TEST_F(CursorTest, GuardsGiveThePointerBackOnEveryWayOut)
     EXPECT_EQ(inputState.cursorShown, 0) << "a pointer hidden before stays hidden";
 }
 
+// A modal loop inside a drawing shows the pointer for the user and hides it again for the rest
+// of the drawing; routines that hide it for their own drawing nest inside either.
+TEST_F(CursorTest, ShownAndHiddenPointersNest)
+{
+    struct Case {
+        const char* what;
+        bool shownBefore;
+    };
+    for (const Case& c : {Case{"shown before", true}, Case{"hidden before", false}}) {
+        if (c.shownBefore) showCursor();
+        else hideCursor();
+        {
+            const HiddenPointer drawing;
+            EXPECT_EQ(inputState.cursorShown, 0) << c.what;
+            {
+                const ShownPointer loop;
+                EXPECT_EQ(inputState.cursorShown, 1) << c.what;
+                {
+                    const HiddenPointer step;
+                    EXPECT_EQ(inputState.cursorShown, 0) << c.what;
+                }
+                EXPECT_EQ(inputState.cursorShown, 1) << c.what << ": shown again for the loop";
+            }
+            EXPECT_EQ(inputState.cursorShown, 0) << c.what << ": hidden again for the drawing";
+        }
+        EXPECT_EQ(inputState.cursorShown, c.shownBefore ? 1 : 0) << c.what << ": as it was";
+        EXPECT_EQ(pixel(320, 175), c.shownBefore ? 15 : 1) << c.what << ": the pointer drawn, or the screen under it";
+    }
+}
+
 TEST(ScreenRect, InclusiveEnds)
 {
     const ScreenRect r{10, 20, 10, 29};
@@ -142,7 +172,7 @@ TEST(ScreenRect, InclusiveEnds)
 TEST_F(CursorTest, MovingThePointerInsideAProtectedDrawingKeepsItHeld)
 {
     showCursor();
-    const uint8_t wasShown = protectRect(600, 300, 639, 349);
+    const uint8_t wasShown = protectRect({600, 300, 639, 349});
     setPointerPosition(50, 60);
     EXPECT_EQ(inputState.cursorLock, 1);
     EXPECT_EQ(pixel(51, 61), 15);
@@ -153,7 +183,7 @@ TEST_F(CursorTest, MovingThePointerInsideAProtectedDrawingKeepsItHeld)
 TEST_F(CursorTest, ProtectGivesItsLockBackEvenIfThePointerWasHiddenMeanwhile)
 {
     showCursor();
-    const uint8_t wasShown = protectRect(600, 300, 639, 349);
+    const uint8_t wasShown = protectRect({600, 300, 639, 349});
     hideCursor();
     unprotectRect(wasShown);
     EXPECT_EQ(inputState.cursorLock, 0);

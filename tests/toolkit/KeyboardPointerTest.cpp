@@ -140,7 +140,7 @@ TEST_F(InputTest, CursorKeysDoNotMoveAPointerHeldStillForDrawing)
 {
     start();
     showCursor();
-    const uint8_t shown = protectRect(0, 0, 10, 10);  // far from the pointer: it is held still
+    const uint8_t shown = protectRect({0, 0, 10, 10});  // far from the pointer: it is held still
     stroke(scan::right);
     EXPECT_EQ(inputState.x, 319);
     unprotectRect(shown);

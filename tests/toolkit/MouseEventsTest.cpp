@@ -68,7 +68,7 @@ TEST_F(InputTest, AMoveWhileThePointerIsLockedIsMadeWhenTheLockIsGivenBack)
 {
     start();
     showCursor();
-    const uint8_t shown = protectRect(600, 0, 639, 20);
+    const uint8_t shown = protectRect({600, 0, 639, 20});
     ASSERT_EQ(inputState.cursorLock, 1);
     deliver({HostEvent::move(150, 90)});
     deliver({HostEvent::move(200, 100)});

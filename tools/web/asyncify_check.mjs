@@ -2,8 +2,9 @@
 // name patterns left out of the instrumentation, and reports every left-out function that reaches
 // a wait through a direct call of a function the list keeps. A left-out function that the advice
 // finds on its own ("initial scan") makes indirect calls (the graphics devices, the raster drivers,
-// the host's screen calls from the drawing paths), which never wait; the one import that does
-// wait, emscripten_sleep, is called by the browser host's sleep alone, which no pattern may match.
+// the host's screen calls from the drawing paths), which never wait; the imports that do wait
+// (emscripten_sleep, and the wait for the page's next event) are called by the browser host's
+// sleep and idle alone, which no pattern may match.
 //   node asyncify_check.mjs LIST ADVICE
 import fs from 'node:fs';
 
@@ -24,9 +25,10 @@ if (!reasons.size) {
   process.exit(2);
 }
 const problems = [];
-const sleeper = 'host::BrowserHost::sleep(int)';
-if (!reasons.has(sleeper)) problems.push(`${sleeper} is not among the functions that can wait`);
-if (leftOut(sleeper)) problems.push(`the list leaves out ${sleeper}, the one call of the waiting import`);
+for (const waiter of ['host::BrowserHost::sleep(int)', 'host::BrowserHost::idle(int)']) {
+  if (!reasons.has(waiter)) problems.push(`${waiter} is not among the functions that can wait`);
+  if (leftOut(waiter)) problems.push(`the list leaves out ${waiter}, which calls a waiting import`);
+}
 let checked = 0;
 for (const [name, reason] of reasons) {
   if (!leftOut(name)) continue;

@@ -1,7 +1,7 @@
 #include "editor/commands/CommandGuard.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Input.h"
 #include "toolkit/PointerShapes.h"
 #include "toolkit/panels/PanelStack.h"
@@ -43,9 +43,10 @@ void commandOutOfMemory(int panelsBefore)
     setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
     setCursorShape(arrowShape);
     if (currentView) {
-        hideCursor();
+        const HiddenPointer hidden;
         redrawView(*currentView);
     }
+    // The pointer in sight again, however the command left it.
     showCursor();
     showMessage("Out of memory.");
 }

@@ -7,7 +7,6 @@
 #include "board/PinItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
-#include "toolkit/Cursor.h"
 #include "toolkit/CursorGuards.h"
 #include "views/ItemRenderer.h"
 #include "views/PromptLine.h"
@@ -78,9 +77,10 @@ uint16_t placePins(toolkit::Panel*, toolkit::HitArea*)
         BoardPoint centre;
         if (waitForPress(currentView, centre.x, centre.y) == rightButton) break;
         BoardItem* pin = boardList.add(std::make_unique<PinItem>(centre.x, centre.y, defaultPin));
-        toolkit::hideCursor();
-        currentRenderer().draw(*pin);
-        toolkit::showCursor();
+        {
+            const toolkit::HiddenPointer hidden;
+            currentRenderer().draw(*pin);
+        }
         BoardPoint released;
         waitForRelease(currentView, released.x, released.y);
     }

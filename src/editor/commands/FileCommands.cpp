@@ -13,7 +13,7 @@
 #include "editor/commands/SettingDialog.h"
 #include "platform/dos/Drives.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
@@ -54,11 +54,10 @@ void showReadItem(const BoardItem& item) { currentRenderer().draw(item); }
 // After a load the current view shows the board anew.
 void redrawCurrentView()
 {
-    toolkit::hideCursor();
+    const toolkit::HiddenPointer hidden;
     drawViewFrame(*currentView);
     currentRenderer().drawAll(boardList);
     drawGrid(*currentView);
-    toolkit::showCursor();
 }
 
 // A board file's DOS path on the host; empty when its directory or drive is not there.
@@ -120,9 +119,10 @@ uint16_t savePcb(toolkit::Panel*, toolkit::HitArea*)
 
 uint16_t clearPcb(toolkit::Panel*, toolkit::HitArea*)
 {
-    toolkit::hideCursor();
-    if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
-    toolkit::showCursor();
+    {
+        const toolkit::HiddenPointer hidden;
+        if (askSave(gfx::getmaxx() / 4, gfx::getmaxy() / 4, "   Save Current PCB")) savePcb(nullptr, nullptr);
+    }
     const BusyPointer busy;
     const ItemRenderer renderer = currentRenderer();
     RendererWatcher screen(renderer);
@@ -156,7 +156,6 @@ bool askSave(int x, int y, const char* text)
     currentFont = previousFont;
     setPointerLimits(box->x1, box->y1, box->x2, box->y2);
     setPointerPosition(box->x2, box->y2);
-    showCursor();
     const uint16_t chosen = waitDialog(box);
     closePanel(box);
     setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
@@ -171,7 +170,7 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     std::memcpy(files, fileDirectory, directorySize);
     std::memcpy(components, componentDirectory, directorySize);
 
-    hideCursor();
+    const HiddenPointer hidden;
     pushImage(100, 100, 300, 260);
     Panel* dialog = panelStack;
     panelStyle.frameFillColour = 15;
@@ -198,20 +197,21 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     drawFrame(x + 15, y + 80, x + 185, y + 100);
     addHitArea(dialog, 15, 80, 185, 100, true, nullptr, false);    // id 4
     drawText(x + 25, y + 84, components);
-    showCursor();
 
     uint16_t id = 0;
-    while (id != 1 && id != 2) {
-        HitArea* area = pollDialog(dialog);
-        if (!area) continue;
-        id = area->id;
-        if (id == 3) editText(dialog, 25, 34, directorySize - 1, files);
-        else if (id == 4) editText(dialog, 25, 84, directorySize - 1, components);
+    {
+        const ShownPointer shown;
+        while (id != 1 && id != 2) {
+            HitArea* area = pollDialog(dialog);
+            if (!area) continue;
+            id = area->id;
+            // The text entry hides the pointer for the typing; it comes back for the dialog.
+            const HiddenPointer step;
+            if (id == 3) editText(dialog, 25, 34, directorySize - 1, files);
+            else if (id == 4) editText(dialog, 25, 84, directorySize - 1, components);
+        }
     }
-
-    hideCursor();
     popImage();
-    showCursor();
     if (id == 1) {
         std::memcpy(fileDirectory, files, directorySize);
         std::memcpy(componentDirectory, components, directorySize);

@@ -6,7 +6,7 @@
 #include "views/PromptLine.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
@@ -43,7 +43,7 @@ void showLayerEntry(int x, int y, int n, int entry, int textColour)
 uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
 {
     using namespace toolkit;
-    hideCursor();
+    const HiddenPointer hidden;
     gfx::Palette working;
     gfx::getpalette(&working);
     const gfx::Palette kept = working;
@@ -76,32 +76,31 @@ uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
         const int c = layerColour[static_cast<std::size_t>(n)];
         showLayerEntry(x, y, n, working.colours[c], c);
     }
-    showCursor();
 
     uint16_t id = 0;
-    while (id != 1 && id != 2) {
-        HitArea* area = pollDialog(dialog);
-        if (!area) continue;
-        id = area->id;
-        if (id < 3) continue;
-        hideCursor();
-        const int n = (id - 3) / 2;
-        const int c = layerColour[static_cast<std::size_t>(n)];
-        const int entry = working.colours[c] + (id % 2 == 1 ? -1 : 1);
-        if (entry >= 0 && entry <= 63) {
-            working.colours[c] = static_cast<signed char>(entry);
-            gfx::setpalette(c, entry);
-            showLayerEntry(x, y, n, entry, 0);
+    {
+        const ShownPointer shown;
+        while (id != 1 && id != 2) {
+            HitArea* area = pollDialog(dialog);
+            if (!area) continue;
+            id = area->id;
+            if (id < 3) continue;
+            const HiddenPointer step;
+            const int n = (id - 3) / 2;
+            const int c = layerColour[static_cast<std::size_t>(n)];
+            const int entry = working.colours[c] + (id % 2 == 1 ? -1 : 1);
+            if (entry >= 0 && entry <= 63) {
+                working.colours[c] = static_cast<signed char>(entry);
+                gfx::setpalette(c, entry);
+                showLayerEntry(x, y, n, entry, 0);
+            }
         }
-        showCursor();
     }
 
-    hideCursor();
     endValueText();
     panelStyle.frameFillColour = 15;
     if (id == 2) gfx::setallpalette(&kept);
     popImage();
-    showCursor();
     return 0;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/pc/BiosKeyboard.h"
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/loop/EventLoop.h"
 #include "views/PromptLine.h"
 

@@ -1,7 +1,7 @@
 #include "editor/commands/SettingDialog.h"
 
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Icon.h"
@@ -70,7 +70,7 @@ void showSetting(int x, int y, uint16_t value)
 void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store)(const SettingRow* rows))
 {
     using namespace toolkit;
-    hideCursor();
+    const HiddenPointer hidden;
     pushImage(x, y, x + 150, y + 126);
     Panel* dialog = panelStack;
     panelStyle.frameFillColour = 15;
@@ -95,25 +95,24 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
         putIcon(x + 104, y + r + 2, increaseIcon);
         addHitArea(dialog, 99, r, 128, r + 18, true, nullptr, false);  // id 4 or 6
     }
-    showCursor();
 
     uint16_t id = 0;
-    while (id != 1 && id != 2) {
-        HitArea* area = pollDialog(dialog);
-        if (!area) continue;
-        id = area->id;
-        if (id < 3 || id > 2 + 2 * rowCount) continue;
-        const int row = (id - 3) / 2;
-        const int r = row == 0 ? 10 : 43;
-        hideCursor();
-        clearValue(x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17);
-        rows[row].value = steppedSetting(rows[row].value, id % 2 == 1 ? -1 : 1);
-        showSetting(x + 72, y + r + 3, rows[row].value);
-        showCursor();
+    {
+        const ShownPointer shown;
+        while (id != 1 && id != 2) {
+            HitArea* area = pollDialog(dialog);
+            if (!area) continue;
+            id = area->id;
+            if (id < 3 || id > 2 + 2 * rowCount) continue;
+            const int row = (id - 3) / 2;
+            const int r = row == 0 ? 10 : 43;
+            const HiddenPointer step;
+            clearValue(x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17);
+            rows[row].value = steppedSetting(rows[row].value, id % 2 == 1 ? -1 : 1);
+            showSetting(x + 72, y + r + 3, rows[row].value);
+        }
     }
     endValueText();
     if (id == 1) store(rows);
-    hideCursor();
     popImage();
-    showCursor();
 }

@@ -11,7 +11,7 @@
 #include "views/ViewWindow.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
@@ -59,7 +59,7 @@ void showAngle(toolkit::Panel* dialog, int16_t angle)
 bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
 {
     using namespace toolkit;
-    hideCursor();
+    const HiddenPointer hidden;
     pushImage(100, 100, 250, 300);
     Panel* dialog = panelStack;
     panelStyle.frameFillColour = 15;
@@ -94,36 +94,35 @@ bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
     addHitArea(dialog, 15, 120, 128, 140, true, nullptr, false);
     drawCentredLabel(x + 72, y + 112, "Text");
     editText(dialog, 25, 124, 20, text, refusedInText);
-    showCursor();
 
     uint16_t id = 0;
-    while (id != 1 && id != 2) {
-        HitArea* area = pollDialog(dialog);
-        if (!area) continue;
-        id = area->id;
-        hideCursor();
-        switch (id) {
-        case 3:
-        case 4:
-            clearValue(x + 58, y + 23, x + 86, y + 37);
-            size = steppedSize(size, id == 3 ? -10 : 10);
-            showSize(dialog, size);
-            break;
-        case 5:
-            angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
-            clearValue(x + 16, y + 61, x + 114, y + 76);
-            showAngle(dialog, angle);
-            break;
-        case 6: editText(dialog, 25, 124, 21, text, refusedInText); break;
-        default: break;
+    {
+        const ShownPointer shown;
+        while (id != 1 && id != 2) {
+            HitArea* area = pollDialog(dialog);
+            if (!area) continue;
+            id = area->id;
+            const HiddenPointer step;
+            switch (id) {
+            case 3:
+            case 4:
+                clearValue(x + 58, y + 23, x + 86, y + 37);
+                size = steppedSize(size, id == 3 ? -10 : 10);
+                showSize(dialog, size);
+                break;
+            case 5:
+                angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
+                clearValue(x + 16, y + 61, x + 114, y + 76);
+                showAngle(dialog, angle);
+                break;
+            case 6: editText(dialog, 25, 124, 21, text, refusedInText); break;
+            default: break;
+            }
         }
-        showCursor();
     }
 
     endValueText();
-    hideCursor();
     popImage();
-    showCursor();
     return id == 1;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/graphics/DotWriter.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <vector>
 
@@ -278,34 +279,105 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     }
 
     // Each row drawn is the union of the line's rows above and below it moved across by the
-    // offsets of their distance. Neighbouring rows give overlapping runs, which are joined before
-    // they are written; a dot set or cleared twice is the same dot.
+    // offsets of their distance. The union is gathered in a row of words covering the band's
+    // width (aligned with the page's own words), then written a word at a time: a dot set or
+    // cleared twice is the same dot, so the order of the pieces does not matter.
     const DotWriter dots(rows_, colour, WriteMode::copy);
     constexpr int64_t ahead = 6;  // rows whose memory is asked for before they are drawn
-    for (int64_t y = top; y <= bottom; ++y) {
-        const int64_t from = std::max(first, y - reach), to = std::min(last, y + reach);
-        if (const int64_t next = y + ahead; next <= bottom && next - reach <= last && next + reach >= first) {
-            const int64_t x = std::clamp<int64_t>(lineRows[size_t(std::clamp(next, first, last) - first)].lo, clip_.x1, clip_.x2);
-            dots.prefetch(int(x), int(next));
-        }
-        auto write = [&](int64_t a, int64_t b) {
-            a = std::max<int64_t>(a, clip_.x1);
-            b = std::min<int64_t>(b, clip_.x2);
-            if (a <= b) dots.span(int(a), int(b), int(y));
-        };
-        int64_t runLo = 0, runHi = -1;  // the joined run not yet written
-        auto add = [&](int64_t a, int64_t b) {
-            if (runLo > runHi) {
-                runLo = a, runHi = b;
-            } else if (a <= runHi + 1 && b >= runLo - 1) {
-                runLo = std::min(runLo, a), runHi = std::max(runHi, b);
+    auto clippedSpan = [&](int64_t a, int64_t b, int64_t y) {
+        a = std::max<int64_t>(a, clip_.x1);
+        b = std::min<int64_t>(b, clip_.x2);
+        if (a <= b) dots.span(int(a), int(b), int(y));
+    };
+    if (reach == 0) {
+        // Offsets on one row only (a band one dot high, such as a text stroke): every row is the
+        // line's own run widened, in one piece or two.
+        const int64_t lo = offsets.lo[0], hi = offsets.hi[0];
+        if (lo > hi) return;
+        for (int64_t y = top; y <= bottom; ++y) {
+            const Run& run = lineRows[size_t(y - first)];
+            if (run.lo + lo <= run.hi - lo + 1) {
+                clippedSpan(run.lo - hi, run.hi + hi, y);
             } else {
-                write(runLo, runHi);
-                runLo = a, runHi = b;
+                clippedSpan(run.lo - hi, run.hi - lo, y);
+                clippedSpan(run.lo + lo, run.hi + hi, y);
             }
+        }
+        return;
+    }
+
+    int64_t widest = -1, nearest = INT64_MAX;  // the furthest and nearest offsets across
+    for (int64_t d = 0; d <= reach; ++d) {
+        if (offsets.lo[d] > offsets.hi[d]) continue;
+        widest = std::max<int64_t>(widest, offsets.hi[d]);
+        nearest = std::min<int64_t>(nearest, offsets.lo[d]);
+    }
+    if (widest < 0) return;
+    int64_t left = INT64_MAX, right = INT64_MIN;
+    for (const Run& run : lineRows) left = std::min(left, run.lo), right = std::max(right, run.hi);
+    left -= widest;
+    right += widest;
+
+    if (nearest >= 0 && left >= clip_.x1 && right <= clip_.x2 && right - left < 128) {
+        // A band no wider than 128 dots and not cut across by the clip: each row is gathered in
+        // one 128-bit number (its top bit dot `left`) with no test per piece, as every piece lies
+        // within the band, and both halves of an offset row are added whether or not they meet.
+        using Bits = unsigned __int128;
+        const Bits all = ~Bits{0};
+        auto piece = [&](int64_t a, int64_t b) { return (all >> (a - left)) & (all << (127 - (b - left))); };
+        const int64_t sh = left & 63;
+        const int firstWord = int(left >> 6);
+        for (int64_t y = top; y <= bottom; ++y) {
+            if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
+            Bits v = 0;
+            auto add = [&](int64_t r, int64_t d) {
+                const int64_t lo = offsets.lo[d], hi = offsets.hi[d];
+                if (lo > hi) return;
+                const Run& run = lineRows[size_t(r - first)];
+                v |= piece(run.lo - hi, run.hi - lo) | piece(run.lo + lo, run.hi + hi);
+            };
+            // The line's rows at and above this one, then those below it.
+            for (int64_t d = std::max<int64_t>(0, y - last), dMax = std::min(reach, y - first); d <= dMax; ++d) add(y - d, d);
+            for (int64_t d = std::max<int64_t>(1, first - y), dMax = std::min(reach, last - y); d <= dMax; ++d) add(y + d, d);
+            if (v == 0) continue;
+            // Dot `left` + i is bit sh + i of the page words from firstWord on.
+            const Bits head = v >> sh;
+            const uint64_t words[3] = {uint64_t(head >> 64), uint64_t(head), sh ? uint64_t((v << (128 - sh)) >> 64) : 0};
+            for (int w = 0; w < 3; ++w)
+                if (words[w]) dots.word(int(y), firstWord + w, words[w]);
+        }
+        return;
+    }
+
+    left = std::max<int64_t>(left, clip_.x1);
+    right = std::min<int64_t>(right, clip_.x2);
+    if (left > right) return;
+    const int64_t base = left & ~int64_t{63};  // dot 0 of the row's first word
+    const int firstWord = int(base >> 6);
+    thread_local std::vector<uint64_t> row;
+    row.assign(size_t(((right - base) >> 6) + 1), 0);
+    uint64_t* const words = row.data();
+    for (int64_t y = top; y <= bottom; ++y) {
+        if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
+        const int64_t from = std::max(first, y - reach), to = std::min(last, y + reach);
+        int touchedLo = INT_MAX, touchedHi = -1;  // the words written on this row
+        auto add = [&](int64_t a, int64_t b) {
+            a = std::max(a, left) - base;
+            b = std::min(b, right) - base;
+            if (a > b) return;
+            const int w1 = int(a >> 6), w2 = int(b >> 6);
+            touchedLo = std::min(touchedLo, w1);
+            touchedHi = std::max(touchedHi, w2);
+            if (w1 == w2) {
+                words[w1] |= dotsFrom(int(a & 63), int(b & 63));
+                return;
+            }
+            words[w1] |= dotsFrom(int(a & 63), 63);
+            for (int w = w1 + 1; w < w2; ++w) words[w] = ~uint64_t{0};
+            words[w2] |= dotsFrom(0, int(b & 63));
         };
         for (int64_t r = from; r <= to; ++r) {
-            const int64_t d = std::llabs(y - r);
+            const int64_t d = r < y ? y - r : r - y;
             const int64_t lo = offsets.lo[d], hi = offsets.hi[d];
             if (lo > hi) continue;
             const Run& run = lineRows[size_t(r - first)];
@@ -316,7 +388,10 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
                 add(run.lo + lo, run.hi + hi);
             }
         }
-        if (runLo <= runHi) write(runLo, runHi);
+        for (int w = touchedLo; w <= touchedHi; ++w) {
+            if (words[w]) dots.word(int(y), firstWord + w, words[w]);
+            words[w] = 0;
+        }
     }
 }
 

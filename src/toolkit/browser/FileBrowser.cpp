@@ -2,6 +2,7 @@
 
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Icon.h"
@@ -12,7 +13,7 @@
 #include "toolkit/browser/MaskPath.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/menus/MenuBar.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
@@ -111,7 +112,7 @@ private:
 
 void Browser::open(int left, int top)
 {
-    hideCursor();
+    const HiddenPointer hidden;
     pushImage(left, top, left + dialogWidth, top + dialogHeight);
     dialog_ = panelStack;
     {
@@ -137,7 +138,6 @@ void Browser::open(int left, int top)
     }
     setPointerPosition(left + 216, top + 102);
     showDirectory();
-    showCursor();
 }
 
 void Browser::drawMask()
@@ -276,7 +276,7 @@ void Browser::goToParent()
 
 void Browser::editName()
 {
-    waitForButtonsUp();
+    waitForNoButton();
     const uint8_t* font = currentFont;
     currentFont = smallFont();
     editText(dialog_, 165, 22, nameLength, name_);
@@ -285,7 +285,7 @@ void Browser::editName()
 
 void Browser::editMask()
 {
-    waitForButtonsUp();
+    waitForNoButton();
     const uint8_t* font = currentFont;
     currentFont = smallFont();
     const bool fits = x() + 5 + textWidth(mask_.c_str()) < dialog_->x2 - 5;
@@ -313,7 +313,7 @@ void Browser::chooseRow(HitArea* row)
     invertArea(dialog_, row);
     selected_ = row;
     if (entry->isDirectory()) {
-        waitForButtonsUp();
+        waitForNoButton();
         const MaskParts parts = splitMask(mask_);
         const std::string next = parts.place() + entry->name + entry->ext + "\\" + parts.pattern();
         deselect();
@@ -330,6 +330,7 @@ void Browser::chooseRow(HitArea* row)
 
 bool Browser::run()
 {
+    const ShownPointer shown;
     for (;;) {
         int16_t px, py;
         const uint16_t buttons = readPointer(px, py);
@@ -342,15 +343,15 @@ bool Browser::run()
         if (buttons != mouseButton::left || under != dialog_) continue;
 
         HitArea* area = hitAreaAt(dialog_, px, py);
-        hideCursor();
+        const HiddenPointer hidden;
         if (!area) {
             deselect();
             if (name_[0]) clearName();
         } else if (area->id <= id::pageDown) {
             if (trackPress(dialog_, area)) {
                 switch (area->id) {
-                case id::accept: showCursor(); return name_[0] != '\0';
-                case id::cancel: showCursor(); return false;
+                case id::accept: return name_[0] != '\0';
+                case id::cancel: return false;
                 case id::pageUp: pageBack(); break;
                 case id::pageDown: pageForward(); break;
                 case id::parent: goToParent(); break;
@@ -363,7 +364,6 @@ bool Browser::run()
         } else {
             chooseRow(area);
         }
-        showCursor();
     }
 }
 
@@ -379,9 +379,8 @@ uint8_t browseFiles(int x, int y, char* mask, char* result)
         accepted = browser.run();
         outcome = accepted ? browser.result() : std::string();
         finalMask = browser.mask();
-        hideCursor();
+        const HiddenPointer hidden;
         popImage();
-        showCursor();
     }
     std::snprintf(mask, browserMaskSize, "%s", finalMask.c_str());
     std::snprintf(result, browserResultSize, "%s", outcome.c_str());

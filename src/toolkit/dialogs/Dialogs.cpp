@@ -4,12 +4,13 @@
 #include "toolkit/BreakHandling.h"
 #include "toolkit/ColourMap.h"
 #include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/panels/Dragging.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/KeyBindings.h"
@@ -79,11 +80,10 @@ void dialogText(Panel* panel, int row, int column, const char* text)
 
 uint16_t waitDialog(Panel* dialog)
 {
-    showCursor();
+    const ShownPointer shown;
     HitArea* chosen = nullptr;
     while (!(chosen = pollDialog(dialog))) {
     }
-    hideCursor();
     return chosen->id;
 }
 
@@ -99,7 +99,7 @@ HitArea* pollDialog(Panel* dialog)
         HitArea* area = hitAreaAt(dialog, x, y);
         if (!area) return nullptr;
         if (inputState.pressTracking) return trackPress(dialog, area) ? area : nullptr;
-        waitForButtonsUp();
+        waitForNoButton();
         readPointer(x, y);
         return panelAt(x, y) == dialog && hitAreaAt(dialog, x, y) == area ? area : nullptr;
     }
@@ -114,11 +114,15 @@ uint8_t trackPress(Panel* panel, HitArea* area)
 
     const int ax1 = panel->x1 + area->x1, ay1 = panel->y1 + area->y1;
     const int ax2 = panel->x1 + area->x2, ay2 = panel->y1 + area->y2;
-    hideCursor();
-    pushImage(ax1, ay1, ax2 + 2, ay2 + 2);
-    Panel* saved = panelStack;
-    saved->pinned = 1;
-    showCursor();
+    Panel* saved = nullptr;
+    {
+        const HiddenPointer hidden;
+        pushImage(ax1, ay1, ax2 + 2, ay2 + 2);
+        saved = panelStack;
+        saved->pinned = 1;
+    }
+    // The press is followed with the pointer in sight, whatever the caller's drawing had.
+    const ShownPointer shown;
 
     bool pressed = false;
     for (;;) {
@@ -129,25 +133,22 @@ uint8_t trackPress(Panel* panel, HitArea* area)
         else buttons = inputState.keyDown[inputState.lastKey & 0x7F] ? mouseButton::left : 0;
 
         if (current != area && pressed) {
-            hideCursor();
+            const HiddenPointer hidden;
             const PanelImage image(saved);
             restoreScreen(ax1, ay1, ref(image));
-            showCursor();
             pressed = false;
             result = 0;
         } else if (current == area && !pressed) {
-            hideCursor();
+            const HiddenPointer hidden;
             drawPressedLook(ax1, ay1, ax2, ay2);
-            showCursor();
             pressed = true;
             result = 1;
         }
         if (current != area || buttons != mouseButton::left || breakPending()) break;
     }
 
-    hideCursor();
+    const HiddenPointer hidden;
     popImage();
-    showCursor();
     return result;
 }
 
@@ -164,7 +165,7 @@ void errorBox(int x, int y, const char* message)
     std::snprintf(text, sizeof text, "%.254s!", message);
     int width = textWidth(text) + 13;
     int height = 2 * lineHeight() + 25;
-    hideCursor();
+    const HiddenPointer hidden;
     // Two-colour screens show most colours dark, the frame colour of message boxes among them;
     // the box's black outline and text would vanish in it, so it is filled white there.
     const int16_t fill = panelStyle.frameFillColour;
@@ -178,7 +179,6 @@ void errorBox(int x, int y, const char* message)
     waitDialog(box);
     closePanel(box);
     setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
-    showCursor();
 }
 
 } // namespace toolkit

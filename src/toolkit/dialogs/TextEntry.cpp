@@ -8,7 +8,7 @@
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/Text.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/loop/EventLoop.h"
 
 #include <cctype>
@@ -158,7 +158,7 @@ void editText(Panel* panel, int x, int y, int maxLength, char* text, const char*
         if (!goOn) break;
     }
 
-    waitForButtonsUp();
+    waitForNoButton();
     if (field.caretShown()) field.toggleCaret();
     gfx::setfillstyle(fill.pattern, fill.colour);
     setPointerEmulation(true);

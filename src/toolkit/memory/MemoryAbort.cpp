@@ -3,12 +3,14 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/BiosKeyboard.h"
 #include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/KeyRing.h"
 #include "toolkit/Text.h"
+#include "toolkit/Waits.h"
 #include "toolkit/memory/MemoryGlobals.h"
 
 namespace toolkit {
@@ -20,18 +22,6 @@ void discardWaitingKeys()
     while (pc::bioskey(1) != 0)
         pc::bioskey(0);
     while (readKey() != 0) {
-    }
-}
-
-// Until a key is pressed or a mouse button is down (a break wakes it too).
-void waitForKeyButtonOrBreak()
-{
-    for (;;) {
-        int16_t x = 0, y = 0;
-        if (readPointer(x, y) != 0)
-            return;
-        if (pc::bioskey(1) != 0 || keyWaiting() || inputState.breakSeen)
-            return;
     }
 }
 
@@ -70,12 +60,12 @@ void showMemoryAbort(const char* title)
 
     gfx::settextjustify(gfx::leftText, gfx::topText);
     setPointerPosition(550, 250);
-    showCursor();
-
-    discardWaitingKeys();
-    waitForKeyButtonOrBreak();
-    discardWaitingKeys();
-    hideCursor();
+    {
+        const ShownPointer shown;
+        discardWaitingKeys();
+        waitForKeyOrButton();
+        discardWaitingKeys();
+    }
     fatalExit(title);
 }
 

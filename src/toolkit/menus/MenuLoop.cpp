@@ -10,7 +10,7 @@
 #include "toolkit/Input.h"
 #include "toolkit/KeyRing.h"
 #include "toolkit/Text.h"
-#include "toolkit/dialogs/Waits.h"
+#include "toolkit/Waits.h"
 #include "toolkit/loop/EventLoop.h"
 #include "toolkit/menus/MenuStyle.h"
 #include "toolkit/panels/Dragging.h"
@@ -137,7 +137,7 @@ HitArea* runMenu(Panel* bar, HitArea* title, MenuPlace place, const Menu* menu, 
                 menuPanel->stamp = stamp;
                 bar->stamp = stamp;
                 if (current && current->handler) {
-                    waitForButtonsUp();
+                    waitForNoButton();
                     current->handler(menuPanel, current);
                     clearKeyRing();
                 }

@@ -1,6 +1,7 @@
 #include "toolkit/panels/Dragging.h"
 
 #include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Input.h"
 #include "toolkit/XorFrame.h"
@@ -17,7 +18,7 @@ namespace {
 
 constexpr int outlineColour = 7;
 
-void outline(const PanelRect& r, int colour) { xorFrame(r.x1, r.y1, r.x2, r.y2, colour); }
+void outline(const ScreenRect& r, int colour) { xorFrame(r.x1, r.y1, r.x2, r.y2, colour); }
 
 bool anyButtonDown(int16_t& x, int16_t& y) { return (readPointer(x, y) & 3) != 0; }
 
@@ -46,7 +47,7 @@ int clampEdge(int edge, int fixed, int sign, int minSize, int maxSize, int lowBo
 
 // Gives the panel the new rectangle with the screen there (every covering panel's part
 // replaced by that panel's saved background) as its background, shown but not drawn.
-void takeNewRectangle(Panel* p, const PanelRect& r)
+void takeNewRectangle(Panel* p, const ScreenRect& r)
 {
     hidePanel(p);
     if (p->pagedOut) {
@@ -62,10 +63,9 @@ void takeNewRectangle(Panel* p, const PanelRect& r)
     p->y2 = int16_t(r.y2);
     Panel* d = createPanel(r.x1, r.y1, r.x2, r.y2);
     {
-        uint8_t was = protectRect(r.x1, r.y1, r.x2, r.y2);
+        const ProtectedRect guard(r);
         PanelImage di(d);
         saveScreen(r.x1, r.y1, r.x2, r.y2, ref(di));
-        unprotectRect(was);
     }
     Panel* oldTop = collectPieces(p, r.x1, r.y1, r.x2, r.y2);
     for (Panel* piece = oldTop->prev; piece; piece = piece->prev) {
@@ -90,7 +90,7 @@ void takeNewRectangle(Panel* p, const PanelRect& r)
 
 } // namespace
 
-void dragOutline(PanelRect& rect, const PanelRect& bounds, int colour)
+void dragOutline(ScreenRect& rect, const ScreenRect& bounds, int colour)
 {
     const int w = rect.x2 - rect.x1, h = rect.y2 - rect.y1;
     int16_t px = inputState.x, py = inputState.y;
@@ -117,8 +117,8 @@ Panel* dragPanel(int x, int y)
 {
     Panel* p = panelAt(x, y);
     if (!p) return nullptr;
-    hideCursor();
-    PanelRect r{p->x1, p->y1, p->x2, p->y2};
+    const HiddenPointer hidden;
+    ScreenRect r{p->x1, p->y1, p->x2, p->y2};
     dragOutline(r, {p->dragMinX, p->dragMinY, p->dragMaxX, p->dragMaxY}, outlineColour);
     if (p->onMoved) {
         HitArea* moved = newRecord<HitArea>();
@@ -131,7 +131,6 @@ Panel* dragPanel(int x, int y)
     } else if (p->movable) {
         movePanel(p, r.x1, r.y1);
     }
-    showCursor();
     return p;
 }
 
@@ -151,20 +150,17 @@ void setSizeLimits(Panel* panel, int minWidth, int minHeight, int maxWidth, int 
 
 uint16_t resizeByGrip(Panel* p, HitArea* grip)
 {
-    hideCursor();
+    const HiddenPointer hidden;
     const Corner corner = gripCorner(p, grip);
-    if (corner == Corner::none) {
-        showCursor();
-        return 0;
-    }
+    if (corner == Corner::none) return 0;
     const bool left = corner == Corner::topLeft || corner == Corner::bottomLeft;
     const bool top = corner == Corner::topLeft || corner == Corner::topRight;
-    PanelRect r{p->x1, p->y1, p->x2, p->y2};
+    ScreenRect r{p->x1, p->y1, p->x2, p->y2};
     int16_t px = inputState.x, py = inputState.y;
     const int offX = px - (left ? r.x1 : r.x2), offY = py - (top ? r.y1 : r.y2);
     outline(r, outlineColour);
     while (anyButtonDown(px, py)) {
-        PanelRect n = r;
+        ScreenRect n = r;
         if (left) n.x1 = clampEdge(px - offX, r.x2, -1, p->minWidth, p->maxWidth, p->dragMinX, p->dragMaxX);
         else n.x2 = clampEdge(px - offX, r.x1, +1, p->minWidth, p->maxWidth, p->dragMinX, p->dragMaxX);
         if (top) n.y1 = clampEdge(py - offY, r.y2, -1, p->minHeight, p->maxHeight, p->dragMinY, p->dragMaxY);
@@ -179,7 +175,6 @@ uint16_t resizeByGrip(Panel* p, HitArea* grip)
         takeNewRectangle(p, r);
         if (p->onResize) p->onResize(p, nullptr);
     }
-    showCursor();
     return 0;
 }
 

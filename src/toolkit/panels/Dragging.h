@@ -1,20 +1,17 @@
 #pragma once
 // Moving and sizing panels with the mouse: the right button drags a panel's outline, a grip
 // area resizes it by one of its corners.
+#include "toolkit/ScreenRect.h"
 #include "toolkit/panels/Panel.h"
 
 namespace toolkit {
-
-struct PanelRect {
-    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
 
 // Drags the outline of the panel under the point while a button is down and then moves the
 // panel there (or lets its onMoved routine decide); the panel, or none.
 Panel* dragPanel(int x, int y);
 // Follows the pointer with an exclusive-or outline of the rectangle, of the same size, kept
 // within the bounds, while any button is down; the rectangle ends at the last place.
-void dragOutline(PanelRect& rect, const PanelRect& bounds, int colour);
+void dragOutline(ScreenRect& rect, const ScreenRect& bounds, int colour);
 
 // Adds an active grip area (left button) whose handler resizes the panel by the corner the grip
 // lies in, and sets the routine that draws the panel anew after a resize.

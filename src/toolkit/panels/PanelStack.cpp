@@ -1,6 +1,7 @@
 #include "toolkit/panels/PanelStack.h"
 
 #include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/Globals.h"
 #include "toolkit/HotKey.h"
@@ -28,18 +29,6 @@ struct OpenDraw {
 constexpr int maxOpenDraws = 32;
 OpenDraw openDraws[maxOpenDraws];
 int openDrawCount = 0;
-
-// The scope of a protected rectangle.
-class Protected {
-public:
-    Protected(int x1, int y1, int x2, int y2) : was_(protectRect(x1, y1, x2, y2)) {}
-    ~Protected() { unprotectRect(was_); }
-    Protected(const Protected&) = delete;
-    Protected& operator=(const Protected&) = delete;
-
-private:
-    uint8_t was_;
-};
 
 void freeBindingList(KeyBinding* b)
 {
@@ -175,7 +164,7 @@ void pushImage(int x1, int y1, int x2, int y2)
 {
     Panel* p = createPanel(x1, y1, x2, y2);
     linkOnTop(p);
-    Protected guard(x1, y1, x2, y2);
+    const ProtectedRect guard({x1, y1, x2, y2});
     saveScreenInto(p);
 }
 
@@ -184,7 +173,7 @@ void popImage()
     Panel* top = panelStack;
     if (!top) fatalExit("Pop Image Error. No image on stack");
     unlinkPanel(top);
-    Protected guard(top->x1, top->y1, top->x2, top->y2);
+    const ProtectedRect guard({top->x1, top->y1, top->x2, top->y2});
     destroyPanel(top);
 }
 
@@ -214,7 +203,7 @@ void beginPanelDraw(Panel* panel, int x1, int y1, int x2, int y2)
 {
     Panel* top = panelStack;
     if (!top) return;
-    top->cursorWas = protectRect(x1, y1, x2, y2);
+    top->cursorWas = protectRect({x1, y1, x2, y2});
     bool collected = false;
     if (panel != top) {
         bool uncovered = false;
@@ -269,7 +258,7 @@ void endPanelDraw()
 void hidePanel(Panel* t)
 {
     if (!t->shown) return;
-    Protected guard(t->x1, t->y1, t->x2, t->y2);
+    const ProtectedRect guard({t->x1, t->y1, t->x2, t->y2});
     Panel* d = createPanel(t->x1, t->y1, t->x2, t->y2);
     saveScreenInto(d);
     Panel* oldTop = collectPieces(t, t->x1, t->y1, t->x2, t->y2);
@@ -294,7 +283,7 @@ void showPanelAt(Panel* t, int x, int y)
 {
     if (t->shown) return;
     const int w = t->x2 - t->x1, h = t->y2 - t->y1;
-    Protected guard(x, y, x + w, y + h);
+    const ProtectedRect guard({x, y, x + w, y + h});
     t->x1 = int16_t(x);
     t->y1 = int16_t(y);
     t->x2 = int16_t(x + w);

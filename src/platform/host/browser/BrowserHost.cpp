@@ -18,6 +18,26 @@ constexpr const char* canvas = "#canvas";
 
 BrowserHost* self(void* user) { return static_cast<BrowserHost*>(user); }
 
+// Gives control to the page until its next key or mouse event (wakeForEvent), or for at most
+// `milliseconds`: an idle program is answered as soon as the user acts, and does not wake at short
+// intervals to find nothing.
+EM_ASYNC_JS(void, waitForEvent, (int milliseconds), {
+    await new Promise(resolve => {
+        const wake = () => {
+            clearTimeout(timer);
+            Module.carvixWake = null;
+            resolve();
+        };
+        const timer = setTimeout(wake, milliseconds);
+        Module.carvixWake = wake;
+    });
+});
+
+void wakeForEvent()
+{
+    EM_ASM({ if (Module.carvixWake) Module.carvixWake(); });
+}
+
 EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* user)
 {
     const bool mapped = pcScanCodeOfKeyCode(e->code, e->ctrlKey) != 0;
@@ -64,8 +84,10 @@ BrowserHost::~BrowserHost()
 
 void BrowserHost::keyEvent(bool down, const char* code, bool ctrl)
 {
-    if (const uint8_t scan = pcScanCodeOfKeyCode(code, ctrl))
+    if (const uint8_t scan = pcScanCodeOfKeyCode(code, ctrl)) {
         queue_.push_back(pc::HostEvent::key(down ? scan : uint8_t(scan | 0x80)));
+        wakeForEvent();
+    }
 }
 
 bool BrowserHost::screenPixel(double clientX, double clientY, int& x, int& y)
@@ -85,7 +107,10 @@ bool BrowserHost::screenPixel(double clientX, double clientY, int& x, int& y)
 void BrowserHost::mouseMove(double clientX, double clientY)
 {
     int x = 0, y = 0;
-    if (screenPixel(clientX, clientY, x, y)) queue_.push_back(pc::HostEvent::move(x, y));
+    if (screenPixel(clientX, clientY, x, y)) {
+        queue_.push_back(pc::HostEvent::move(x, y));
+        wakeForEvent();
+    }
 }
 
 void BrowserHost::mouseButton(bool down, int button, double clientX, double clientY)
@@ -96,6 +121,7 @@ void BrowserHost::mouseButton(bool down, int button, double clientX, double clie
     if (screenPixel(clientX, clientY, x, y)) queue_.push_back(pc::HostEvent::move(x, y));
     buttons_ = down ? uint16_t(buttons_ | bit) : uint16_t(buttons_ & ~bit);
     queue_.push_back(pc::HostEvent::mouseButtons(buttons_));
+    wakeForEvent();
 }
 
 void BrowserHost::yieldIfDue()
@@ -112,7 +138,11 @@ void BrowserHost::pollEvents(std::vector<pc::HostEvent>& out)
     queue_.clear();
 }
 
-void BrowserHost::idle(int milliseconds) { sleep(milliseconds); }
+void BrowserHost::idle(int milliseconds)
+{
+    if (queue_.empty()) waitForEvent(std::max(milliseconds, 0));
+    lastYield_ = emscripten_get_now();
+}
 
 void BrowserHost::sleep(int milliseconds)
 {

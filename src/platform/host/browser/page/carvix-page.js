@@ -186,6 +186,8 @@
     print: print,
     printErr: text => { print(text); console.warn(text); },
     onExit: ended,
+    // Start-up's steps on the page's clock, for the page's benchmark (bench/web/page_bench.mjs).
+    onRuntimeInitialized: () => performance.mark('carvix: program started'),
     onAbort: what => { print('The program stopped: ' + what); ended(-1); },
     preRun: [function () {
       FS.mkdir(drive);
@@ -211,6 +213,7 @@
         watchDrive();
         listFiles();
         state = 'running';
+        performance.mark('carvix: drive C: read');
         removeRunDependency('drive C:');
       });
     }],
