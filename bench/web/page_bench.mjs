@@ -39,14 +39,16 @@ const port = await new Promise((resolve, reject) => {
 });
 const page = `http://127.0.0.1:${port}/carvix.html`;
 
-// What happened before the first screen, in ms from the navigation.
+// What happened before the first screen, in ms from the navigation: the page, the program and
+// its module received, drive C: read (from-to), the program started, the first picture shown.
 const steps = `(() => {
   const at = name => { const e = performance.getEntriesByName(name)[0]; return e ? Math.round(e.startTime) : null; };
   const fetched = name => { const e = performance.getEntriesByType('resource').find(r => r.name.endsWith(name)); return e ? Math.round(e.responseEnd) : null; };
-  return {js: fetched('carvix.js'), wasm: fetched('carvix.wasm'), drive: at('carvix: drive C: read'),
+  const navigation = performance.getEntriesByType('navigation')[0];
+  return {html: Math.round(navigation.responseEnd), js: fetched('carvix.js'), wasm: fetched('carvix.wasm'), reading: at('carvix: drive C: reading'), drive: at('carvix: drive C: read'),
           main: at('carvix: program started'), first: Math.round(carvix.firstScreenMs)};
 })()`;
-const describe = s => `js ${s.js}, wasm ${s.wasm}, drive C: ${s.drive}, main ${s.main}, first screen ${s.first} ms`;
+const describe = s => `page ${s.html}, js ${s.js}, wasm ${s.wasm}, drive C: ${s.reading}-${s.drive}, main ${s.main}, first screen ${s.first} ms`;
 
 let browser;
 try {
