@@ -3,6 +3,7 @@
 #include "board/BoardHistory.h"
 #include "board/ComplexItem.h"
 #include "board/Layers.h"
+#include "board/SpatialIndex.h"
 
 #include <algorithm>
 
@@ -20,6 +21,9 @@ union BoardStorage {
 
 constinit BoardStorage boardStorage;
 
+// Changes of lists without an index (see ItemList::unindexedChanges).
+uint64_t unindexedChangeCount = 0;
+
 } // namespace
 
 ItemList& boardList = boardStorage.list;
@@ -33,11 +37,26 @@ ItemList::~ItemList()
     }
 }
 
+uint64_t ItemList::unindexedChanges() { return unindexedChangeCount; }
+
+void ItemList::useIndex(bool on)
+{
+    if (!on) index_.reset();
+    else if (!index_) index_ = std::make_unique<SpatialIndex>(*this);
+}
+
+void ItemList::noteLinked(ItemNode* before, ItemNode& node)
+{
+    if (index_) index_->linked(*node.item, before ? before->item.get() : nullptr, node.next ? node.next->item.get() : nullptr);
+    else ++unindexedChangeCount;
+}
+
 void ItemList::linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node)
 {
     std::unique_ptr<ItemNode>& link = before ? before->next : head_;
     node->next = std::move(link);
     link = std::move(node);
+    noteLinked(before, *link);
 }
 
 std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
@@ -45,7 +64,15 @@ std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
     std::unique_ptr<ItemNode>& link = before ? before->next : head_;
     std::unique_ptr<ItemNode> node = std::move(link);
     link = std::move(node->next);
+    if (index_) index_->unlinked(*node->item);
+    else ++unindexedChangeCount;
     return node;
+}
+
+void ItemList::changed(BoardItem& item)
+{
+    if (index_) index_->changed(item);
+    else ++unindexedChangeCount;
 }
 
 void ItemList::discardAfter(ItemNode* before)
@@ -56,7 +83,7 @@ void ItemList::discardAfter(ItemNode* before)
 
 void ItemList::recordChange(BoardItem& item)
 {
-    if (history_) history_->changing(item);
+    if (history_) history_->changing(*this, item);
 }
 
 BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
@@ -88,6 +115,7 @@ void ItemList::moveItem(BoardItem& item, int16_t dx, int16_t dy)
 {
     recordChange(item);
     item.moveBy(dx, dy);
+    changed(item);
 }
 
 bool ItemList::removeNested(BoardItem* item)
@@ -169,6 +197,7 @@ BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int1
         if (watcher) watcher->changing(item);
         recordChange(item);
         item.moveBy(dx, dy);
+        changed(item);
         if (watcher) watcher->changed(item);
         last = &item;
     });
@@ -182,6 +211,7 @@ void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t 
         if (watcher) watcher->changing(item);
         recordChange(item);
         item.rotateQuarter(p, q);
+        changed(item);
         if (watcher) watcher->changed(item);
     });
 }

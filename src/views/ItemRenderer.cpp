@@ -14,6 +14,7 @@
 
 namespace views {
 
+using board::BoardArea;
 using board::BoardItem;
 using board::BoardPoint;
 using board::ComplexItem;
@@ -154,7 +155,12 @@ void ItemRenderer::drawAll(const ItemList& list) const
 {
     toolkit::setCursorShape(toolkit::hourglassShape);
     ScreenPasses passes(*this);
-    walkLayerPasses(list, layerMask_, passes);
+    // Only the items that can show in the view, when the list has a spatial index.
+    const std::optional<BoardArea> area = view_ ? viewArea(*view_) : std::nullopt;
+    if (area)
+        walkLayerPasses(list, layerMask_, passes, *area);
+    else
+        walkLayerPasses(list, layerMask_, passes);
     toolkit::setCursorShape(toolkit::arrowShape);
 }
 
