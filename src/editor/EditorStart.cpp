@@ -23,6 +23,7 @@
 
 namespace editor {
 
+using board::boardList;
 using board::colourOfLayer;
 using board::currentLayer;
 using boardfile::startWorkingDirectories;

@@ -14,6 +14,8 @@
 
 namespace views {
 
+using board::BoardArea;
+
 int16_t fastDrawing = 0;
 
 namespace {
