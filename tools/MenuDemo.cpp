@@ -6,7 +6,7 @@
 // panels were open, then closes them all and says whether the desktop came back untouched.
 #include "platform/graphics/Graphics.h"
 #include "platform/host/HostSetup.h"
-#include "toolkit/Cursor.h"
+#include "toolkit/CursorGuards.h"
 #include "toolkit/FatalExit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
@@ -64,34 +64,33 @@ uint16_t askName(Panel*, HitArea*)
     static char name[21] = "";
     char edited[21];
     std::strcpy(edited, name);
-    hideCursor();
+    const HiddenPointer hidden;
     int width = 230, height = 70;
-    Panel* dialog = openDialog(200, 140, width, height);
+    Panel* dialog = openDialog(200, 140, width, height, panelStyle.frameFillColour);
     dialogText(dialog, 1, 2, "NAME");
     const int left = dialog->x1, top = dialog->y1;
     drawIcon(left + 140, top + 45, okIcon, 0);
-    addHitArea(dialog, 140, 45, 175, 57, true, nullptr, false);
+    addHitArea(dialog, {140, 45, 175, 57}, true, nullptr, false);
     drawIcon(left + 20, top + 45, cancelIcon, 0);
-    addHitArea(dialog, 20, 45, 55, 57, true, nullptr, false);
-    drawFrame(left + 60, top + 18, left + 220, top + 18 + lineHeight() + 3);
+    addHitArea(dialog, {20, 45, 55, 57}, true, nullptr, false);
+    drawFrame({left + 60, top + 18, left + 220, top + 18 + lineHeight() + 3}, panelStyle.frameFillColour);
     drawText(left + 63, top + 20, edited);
-    addHitArea(dialog, 60, 18, 217, 18 + lineHeight(), true, nullptr, false);
+    addHitArea(dialog, {60, 18, 217, 18 + lineHeight()}, true, nullptr, false);
     setPointerPosition(left + 150, top + 50);
-    showCursor();
     uint16_t chosen = 0;
-    while (chosen != 1 && chosen != 2) {
-        HitArea* area = pollDialog(dialog);
-        if (!area) continue;
-        chosen = area->id;
-        if (chosen == 3) {
-            hideCursor();
-            editText(dialog, 63, 20, 18, edited);
-            showCursor();
+    {
+        const ShownPointer shown;
+        while (chosen != 1 && chosen != 2) {
+            HitArea* area = pollDialog(dialog);
+            if (!area) continue;
+            chosen = area->id;
+            if (chosen == 3) {
+                const HiddenPointer typing;
+                editText(dialog, 63, 20, 18, edited);
+            }
         }
     }
-    hideCursor();
     popImage();
-    showCursor();
     if (chosen == 1) std::strcpy(name, edited);
     say(chosen == 1 ? "NAME [%s]" : "NAME CANCELLED", name);
     return 0;
@@ -99,20 +98,16 @@ uint16_t askName(Panel*, HitArea*)
 
 uint16_t showError(Panel*, HitArea*)
 {
-    const int16_t fill = panelStyle.frameFillColour;
-    panelStyle.frameFillColour = 4;
-    hideCursor();
-    errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, "NOTHING TO SHOW");
-    panelStyle.frameFillColour = fill;
+    errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, "NOTHING TO SHOW", 4);
     say("ERROR CLOSED");
     return 0;
 }
 
 uint16_t showLongError(Panel*, HitArea*)
 {
-    hideCursor();
     errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2,
-             "THIS MESSAGE IS FAR TOO LONG FOR ANY OF THE SCREENS THAT THE TOOLKIT RUNS ON, SO THE BOX STARTS AT THE LEFT");
+             "THIS MESSAGE IS FAR TOO LONG FOR ANY OF THE SCREENS THAT THE TOOLKIT RUNS ON, SO THE BOX STARTS AT THE LEFT",
+             panelStyle.frameFillColour);
     say("LONG ERROR CLOSED");
     return 0;
 }

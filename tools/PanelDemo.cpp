@@ -47,7 +47,7 @@ uint16_t drawPanel(Panel* p, HitArea*)
 {
     const Look& look = looks[p->stamp];
     const int x1 = p->x1, y1 = p->y1, x2 = p->x2, y2 = p->y2;
-    beginPanelDraw(p, x1, y1, x2, y2);
+    beginPanelDraw(p, {x1, y1, x2, y2});
     gfx::setfillstyle(gfx::solidFill, look.body);
     gfx::bar(x1, y1, x2, y2);
     gfx::setfillstyle(gfx::solidFill, 1);
@@ -74,10 +74,10 @@ uint16_t drawPanel(Panel* p, HitArea*)
 
 void openPanel(int x1, int y1, int x2, int y2, uint16_t look)
 {
-    pushImage(x1, y1, x2, y2);
+    pushImage({x1, y1, x2, y2});
     Panel* p = panelStack;
     p->stamp = look;
-    makeResizable(p, p->width() - gripSize, p->height() - gripSize, p->width(), p->height(), drawPanel);
+    makeResizable(p, {p->width() - gripSize, p->height() - gripSize, p->width(), p->height()}, drawPanel);
     setSizeLimits(p, 80, 60, 400, 300);
     drawPanel(p, nullptr);
 }

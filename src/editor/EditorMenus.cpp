@@ -2,6 +2,7 @@
 
 #include "editor/commands/CommandGuard.h"
 #include "editor/commands/Commands.h"
+#include "editor/commands/SettingDialog.h"
 
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
@@ -108,9 +109,8 @@ void buildEditorMenus()
 uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
 {
     const toolkit::HiddenPointer hidden;
-    toolkit::panelStyle.frameFillColour = 15;
     int width = 340, height = 150;
-    toolkit::Panel* box = toolkit::openDialog(200, 120, width, height);
+    toolkit::Panel* box = toolkit::openDialog(200, 120, width, height, dialogFill);
     gfx::setcolor(0);
     toolkit::dialogText(box, 2, 3, "Carvix Intro");
     toolkit::dialogText(box, 4, 3, "An editor for printed-circuit boards.");

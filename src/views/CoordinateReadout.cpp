@@ -5,6 +5,7 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Dialogs.h"
+#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
 
@@ -19,7 +20,7 @@ CoordinateReadout* createReadout()
 {
     auto* box = new CoordinateReadout;
     int width = 100, height = 20;
-    box->panel = toolkit::openDialog(15, gfx::getmaxy() - 30, width, height);
+    box->panel = toolkit::openDialog(15, gfx::getmaxy() - 30, width, height, toolkit::panelStyle.frameFillColour);
     return box;
 }
 
@@ -43,7 +44,7 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
     gfx::setfillstyle(gfx::solidFill, 15);
     gfx::settextjustify(gfx::leftText, gfx::topText);
     const toolkit::Panel& panel = *box.panel;
-    toolkit::beginPanelDraw(box.panel, panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4);
+    toolkit::beginPanelDraw(box.panel, {panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4});
     gfx::bar(panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4);
     toolkit::drawTextf(panel.x1 + 4, panel.y1 + 3, "%s", text);
     toolkit::endPanelDraw();

@@ -23,6 +23,10 @@ constexpr int textBufferSize = 80;
 
 char shownText[textBufferSize] = "";
 
+// The prompt line is green, the message box red.
+constexpr int promptFill = 2;
+constexpr int messageFill = 4;
+
 } // namespace
 
 void showPrompt(const char* format, ...)
@@ -35,11 +39,10 @@ void showPrompt(const char* format, ...)
         }
         shownText[0] = '\0';
     } else {
-        toolkit::panelStyle.frameFillColour = 2;
         toolkit::currentFont = toolkit::normalFont();
         const int bottom = 17 + toolkit::lineHeight();
         if (!promptPanel) {
-            toolkit::pushImage(0, 17, gfx::getmaxx(), bottom);
+            toolkit::pushImage({0, 17, gfx::getmaxx(), bottom});
             promptPanel = toolkit::panelStack;
         }
         char text[textBufferSize];
@@ -47,9 +50,8 @@ void showPrompt(const char* format, ...)
         va_start(args, format);
         std::vsnprintf(text, sizeof text, format, args);
         va_end(args);
-        toolkit::panelStyle.frameFillColour = 2;
         gfx::setcolor(0);
-        toolkit::drawFrame(0, 17, gfx::getmaxx(), bottom);
+        toolkit::drawFrame({0, 17, gfx::getmaxx(), bottom}, promptFill);
         gfx::setcolor(0);
         toolkit::drawText(2, 18, text);
         std::snprintf(shownText, sizeof shownText, "%s", text);
@@ -66,9 +68,8 @@ void showMessage(const char* format, ...)
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     toolkit::currentFont = toolkit::normalFont();
-    toolkit::panelStyle.frameFillColour = 4;
     const toolkit::HiddenPointer hidden;
-    toolkit::errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, text);
+    toolkit::errorBox(gfx::getmaxx() / 2 - 150, gfx::getmaxy() / 2, text, messageFill);
 }
 
 void resetPromptLine()

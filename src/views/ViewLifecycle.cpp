@@ -16,10 +16,10 @@ ViewWindow* createView()
     view->framePen = std::make_unique<Pen>(15);
     view->backgroundPen = std::make_unique<Pen>(1);
     if (currentView) deactivateView(*currentView);
-    toolkit::pushImage(50, 30, 50 + view->pixelWidth, 30 + view->pixelHeight);
+    toolkit::pushImage({50, 30, 50 + view->pixelWidth, 30 + view->pixelHeight});
     viewList.head = viewList.newNode(view, viewList.head);
     view->panel = toolkit::panelStack;
-    toolkit::makeResizable(view->panel, 0, 0, 10, 10, &resizeView);
+    toolkit::makeResizable(view->panel, {0, 0, 10, 10}, &resizeView);
     const int16_t maxWidth = static_cast<int16_t>(static_cast<int16_t>(gfx::getmaxx() * 3) / 4);
     const int16_t maxHeight = static_cast<int16_t>(static_cast<int16_t>(gfx::getmaxy() * 3) / 4);
     toolkit::setSizeLimits(view->panel, 20, 20, maxWidth, maxHeight);

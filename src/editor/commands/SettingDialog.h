@@ -8,6 +8,9 @@ namespace toolkit {
 struct Panel;
 }
 
+// The editor's dialogs are filled white.
+inline constexpr int dialogFill = 15;
+
 // Labels in the small font, centred and top-aligned; values raised in the normal font with black
 // shadows on both sides. endValueText puts the shadow settings back and sets left-and-top text.
 void beginValueText();

@@ -46,7 +46,7 @@ public:
     explicit DialogDrawing(Panel* dialog) : font_(currentFont), colour_(gfx::getcolor())
     {
         gfx::getfillsettings(&fill_);
-        beginPanelDraw(dialog, dialog->x1, dialog->y1, dialog->x2, dialog->y2);
+        beginPanelDraw(dialog, {dialog->x1, dialog->y1, dialog->x2, dialog->y2});
     }
     ~DialogDrawing()
     {
@@ -113,28 +113,28 @@ private:
 void Browser::open(int left, int top)
 {
     const HiddenPointer hidden;
-    pushImage(left, top, left + dialogWidth, top + dialogHeight);
+    pushImage({left, top, left + dialogWidth, top + dialogHeight});
     dialog_ = panelStack;
     {
         DialogDrawing drawing(dialog_);
-        drawFrame(left, top, left + dialogWidth, top + dialogHeight);
+        drawFrame({left, top, left + dialogWidth, top + dialogHeight}, white);
         gfx::setcolor(black);
         gfx::line(left, top + 12, left + dialogWidth - 2, top + 12);
         drawIcon(left + 206, top + 92, okIcon, black);
-        addHitArea(dialog_, 206, 92, 241, 104, true, nullptr, false);
+        addHitArea(dialog_, {206, 92, 241, 104}, true, nullptr, false);
         drawIcon(left + 206, top + 72, cancelIcon, black);
-        addHitArea(dialog_, 206, 72, 241, 84, true, nullptr, false);
-        drawFrame(left + 162, top + 43, left + 187, top + 68);
+        addHitArea(dialog_, {206, 72, 241, 84}, true, nullptr, false);
+        drawFrame({left + 162, top + 43, left + 187, top + 68}, white);
         drawIcon(left + 165, top + 45, scrollUpIcon, black);
-        addHitArea(dialog_, 162, 43, 185, 66, true, nullptr, false);
-        drawFrame(left + 162, top + 71, left + 187, top + 79);
-        addHitArea(dialog_, 162, 71, 185, 77, true, nullptr, false);
-        drawFrame(left + 162, top + 82, left + 187, top + 107);
+        addHitArea(dialog_, {162, 43, 185, 66}, true, nullptr, false);
+        drawFrame({left + 162, top + 71, left + 187, top + 79}, white);
+        addHitArea(dialog_, {162, 71, 185, 77}, true, nullptr, false);
+        drawFrame({left + 162, top + 82, left + 187, top + 107}, white);
         drawIcon(left + 165, top + 85, scrollDownIcon, black);
-        addHitArea(dialog_, 162, 82, 185, 105, true, nullptr, false);
-        drawFrame(left + 162, top + 20, left + 247, top + 33);
-        addHitArea(dialog_, 162, 20, 244, 30, true, nullptr, false);
-        titleArea_ = addHitArea(dialog_, 1, 1, titleRight, 12, true, nullptr, false);
+        addHitArea(dialog_, {162, 82, 185, 105}, true, nullptr, false);
+        drawFrame({left + 162, top + 20, left + 247, top + 33}, white);
+        addHitArea(dialog_, {162, 20, 244, 30}, true, nullptr, false);
+        titleArea_ = addHitArea(dialog_, {1, 1, titleRight, 12}, true, nullptr, false);
     }
     setPointerPosition(left + 216, top + 102);
     showDirectory();
@@ -203,7 +203,7 @@ void Browser::drawList()
         if (entry->isDirectory()) rasterOps.drawGlyph(diamond, x() + 18, rowY, black);
         drawText(x() + 32, rowY, entry->name);
         drawText(x() + 99, rowY, entry->ext);
-        addHitArea(dialog_, 10, 24 + i * pitch, 142, 35 + i * pitch, true, nullptr, false);
+        addHitArea(dialog_, {10, 24 + i * pitch, 142, 35 + i * pitch}, true, nullptr, false);
     }
 }
 

@@ -15,12 +15,12 @@ namespace toolkit {
 void drawTextButton(Panel* panel, int x, int y, int width, const char* label, HitAreaHandler handler)
 {
     const int h = iconSize(buttonMiddleIcon).height;
-    beginPanelDraw(panel, x, y, x + width, y + h);
+    beginPanelDraw(panel, {x, y, x + width, y + h});
     const int middle = width < 7 ? 6 : width;
     drawIcon(x, y, buttonLeftIcon, 0);
     for (int i = 1; i <= middle - 6; ++i) drawIcon(x + i + 2, y, buttonMiddleIcon, 0);
     drawIcon(x + middle - 3, y, buttonRightIcon, 0);
-    addHitArea(panel, x - panel->x1, y - panel->y1, x + width - panel->x1 - 2, y + h - panel->y1 - 3,
+    addHitArea(panel, {x - panel->x1, y - panel->y1, x + width - panel->x1 - 2, y + h - panel->y1 - 3},
                true, handler, false);
     gfx::TextSettings justification{};
     gfx::gettextsettings(&justification);
@@ -33,10 +33,10 @@ void drawTextButton(Panel* panel, int x, int y, int width, const char* label, Hi
 void drawIconButton(Panel* panel, int x, int y, const uint8_t* icon, HitAreaHandler handler)
 {
     const IconSize size = iconSize(icon);
-    beginPanelDraw(panel, x, y, x + size.width - 1, y + size.height - 1);
+    beginPanelDraw(panel, {x, y, x + size.width - 1, y + size.height - 1});
     drawIcon(x, y, icon, 0);
-    addHitArea(panel, x - panel->x1, y - panel->y1, x + size.width - panel->x1 - 3,
-               y + size.height - panel->y1 - 3, true, handler, false);
+    addHitArea(panel, {x - panel->x1, y - panel->y1, x + size.width - panel->x1 - 3,
+               y + size.height - panel->y1 - 3}, true, handler, false);
     endPanelDraw();
 }
 

@@ -40,7 +40,7 @@ void fitAxis(int& start, int& end, int size, int largest)
 // The pressed look: the area's pixels move 2 pixels right and down over its shadow.
 void drawPressedLook(int x1, int y1, int x2, int y2)
 {
-    pushImage(x1 - 2, y1 - 2, x2 - 1, y2 - 1);
+    pushImage({x1 - 2, y1 - 2, x2 - 1, y2 - 1});
     Panel* top = panelStack;
     top->x1 += 2;
     top->y1 += 2;
@@ -56,15 +56,15 @@ bool twoColourScreen()
 
 } // namespace
 
-Panel* openDialog(int x, int y, int& width, int& height)
+Panel* openDialog(int x, int y, int& width, int& height, int fillColour)
 {
     int x2 = 0, y2 = 0;
     fitAxis(x, x2, width, gfx::getmaxx());
     fitAxis(y, y2, height, gfx::getmaxy());
-    pushImage(x, y, x2, y2);
+    pushImage({x, y, x2, y2});
     Panel* panel = panelStack;
     gfx::setcolor(15);
-    drawFrame(x, y, x2, y2);
+    drawFrame({x, y, x2, y2}, fillColour);
     gfx::setcolor(0);
     width = x2;
     height = y2;
@@ -117,7 +117,7 @@ uint8_t trackPress(Panel* panel, HitArea* area)
     Panel* saved = nullptr;
     {
         const HiddenPointer hidden;
-        pushImage(ax1, ay1, ax2 + 2, ay2 + 2);
+        pushImage({ax1, ay1, ax2 + 2, ay2 + 2});
         saved = panelStack;
         saved->pinned = 1;
     }
@@ -159,7 +159,7 @@ void confinePointer(int x1, int y1, int x2, int y2)
     if (x != inputState.x || y != inputState.y) setPointerPosition(x, y);
 }
 
-void errorBox(int x, int y, const char* message)
+void errorBox(int x, int y, const char* message, int fillColour)
 {
     char text[256];
     std::snprintf(text, sizeof text, "%.254s!", message);
@@ -168,10 +168,8 @@ void errorBox(int x, int y, const char* message)
     const HiddenPointer hidden;
     // Two-colour screens show most colours dark, the frame colour of message boxes among them;
     // the box's black outline and text would vanish in it, so it is filled white there.
-    const int16_t fill = panelStyle.frameFillColour;
-    if (twoColourScreen() && monochromePattern(fill) == 0) panelStyle.frameFillColour = 15;
-    Panel* box = openDialog(x, y, width, height);
-    panelStyle.frameFillColour = fill;
+    if (twoColourScreen() && monochromePattern(fillColour) == 0) fillColour = 15;
+    Panel* box = openDialog(x, y, width, height, fillColour);
     dialogText(box, 1, 2, "ERROR");
     dialogText(box, 2, 1, text);
     drawTextButton(box, width - 30, height - 18, textWidth("OK") + 5, "OK", nullptr);

@@ -8,9 +8,10 @@
 
 namespace toolkit {
 
-// Fits the rectangle (x, y, x + width, y + height) on the screen, pushes it and draws its frame;
-// returns the new top panel. On return width and height hold the panel's x2 and y2.
-Panel* openDialog(int x, int y, int& width, int& height);
+// Fits the rectangle (x, y, x + width, y + height) on the screen, pushes it and draws its frame
+// filled in the colour; returns the new top panel. On return width and height hold the panel's x2
+// and y2.
+Panel* openDialog(int x, int y, int& width, int& height, int fillColour);
 // The text at row and column (both from 1) of the dialog, in character cells of the current font.
 void dialogText(Panel* panel, int row, int column, const char* text);
 // Shows the pointer, polls until a hit area is chosen, hides the pointer; returns the area's id.
@@ -23,8 +24,9 @@ uint8_t trackPress(Panel* panel, HitArea* area);
 // Confines the pointer to the rectangle, moving it inside at once when it lies outside (the mouse
 // driver clamps its own position, but the pointer drawn would stay put until the next move).
 void confinePointer(int x1, int y1, int x2, int y2);
-// The modal error box: "ERROR" over the message with "!", an OK button, the pointer kept inside.
-void errorBox(int x, int y, const char* message);
+// The modal error box: "ERROR" over the message with "!", an OK button, the pointer kept inside;
+// filled in the colour (white on two-colour screens where the colour would show dark).
+void errorBox(int x, int y, const char* message, int fillColour);
 
 // Buttons of a dialog; each adds an active hit area (left button only) to the panel.
 void drawTextButton(Panel* panel, int x, int y, int width, const char* label, HitAreaHandler handler);

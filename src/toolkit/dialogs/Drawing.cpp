@@ -54,11 +54,11 @@ void drawDesktop()
     }
 }
 
-void drawFrame(int x1, int y1, int x2, int y2)
+void drawFrame(const ScreenRect& rect, int fillColour)
 {
+    const int x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
     SavedGraphicsState saved;
-    setFill(panelStyle.frameUsePattern, panelStyle.framePattern, panelStyle.frameFillStyle,
-            panelStyle.frameFillColour);
+    setFill(panelStyle.frameUsePattern, panelStyle.framePattern, panelStyle.frameFillStyle, fillColour);
     gfx::bar(x1, y1 + 1, x2 - 2, y2 - 3);
     gfx::setcolor(panelStyle.frameLineColour);
     gfx::rectangle(x1, y1, x2 - 2, y2 - 2);
@@ -100,7 +100,7 @@ void drawEngravedText(int x, int y, const char* text)
 void drawLabelBox(int x, int y, int width, const char* text)
 {
     if (width == 0) width = textWidth(text) + 8;
-    drawFrame(x, y, x + width, y + lineHeight());
+    drawFrame({x, y, x + width, y + lineHeight()}, panelStyle.frameFillColour);
     drawText(x + 2, y + 1, text);
 }
 

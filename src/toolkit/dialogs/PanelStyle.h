@@ -13,7 +13,7 @@ struct PanelStyle {
     uint8_t desktopOutline;      // draw the rectangle around the whole screen
     uint8_t desktopUsePattern;   // fill the desktop with the pattern, else with desktopFillStyle
     int16_t desktopFillStyle;
-    int16_t frameFillColour;     // dialogs set it before drawing their frame
+    int16_t frameFillColour;     // the usual fill of frames; a dialog passes its own to drawFrame
     int16_t frameLineColour;     // outline and shadow of frames
     std::array<uint8_t, 8> framePattern;
     uint8_t frameUsePattern;

@@ -18,9 +18,9 @@ namespace toolkit {
 void createMenuBar(int x1, int y1, int x2)
 {
     const int h = lineHeight();
-    pushImage(x1, y1, x2, y1 + h + 1);
+    pushImage({x1, y1, x2, y1 + h + 1});
     Panel* bar = panelStack;
-    beginPanelDraw(bar, x1, y1, x2, y1 + h + 1);
+    beginPanelDraw(bar, {x1, y1, x2, y1 + h + 1});
     const int colour = gfx::getcolor();
     gfx::setfillstyle(menuStyle.fillStyle, menuStyle.barColour);
     gfx::bar(x1, y1, x2, y1 + h);
@@ -40,7 +40,7 @@ void addMenuTitle(const char* title, Menu* menu)
     const int h = lineHeight();
     const int x = bar->hitAreas ? bar->hitAreas->x2 + 1 : menuStyle.firstTitleX;
     const int width = textWidth(title);
-    beginPanelDraw(bar, bar->x1 + x, bar->y1 + 2, bar->x1 + x + width, bar->y1 + h);
+    beginPanelDraw(bar, {bar->x1 + x, bar->y1 + 2, bar->x1 + x + width, bar->y1 + h});
     if (menuStyle.raisedText) {
         drawShadowText(bar->x1 + x, bar->y1 + 2, menuStyle.titleColour, title);
     } else {
@@ -50,7 +50,7 @@ void addMenuTitle(const char* title, Menu* menu)
         gfx::setcolor(colour);
     }
     endPanelDraw();
-    HitArea* area = addHitArea(bar, x, 1, x + width, h, true, openMenu, true);
+    HitArea* area = addHitArea(bar, {x, 1, x + width, h}, true, openMenu, true);
 
     auto* event = newRecord<OptionMenuEvent>();
     event->hitArea = area;
@@ -91,7 +91,7 @@ void invertArea(Panel* panel, const HitArea* area)
 {
     const int x1 = panel->x1 + area->x1, y1 = panel->y1 + area->y1;
     const int x2 = panel->x1 + area->x2, y2 = panel->y1 + area->y2;
-    beginPanelDraw(panel, x1, y1, x2, y2);
+    beginPanelDraw(panel, {x1, y1, x2, y2});
     std::vector<uint8_t> scratch(size_t(rasterOps.imageSize(x1, y1, x2, y2)));
     rasterOps.getImage(x1, y1, x2, y2, scratch.data());
     rasterOps.putImage(x1, y1, scratch.data(), raster::invert);

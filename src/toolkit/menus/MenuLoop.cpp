@@ -44,7 +44,7 @@ void drawItems(Panel* menuPanel, const Menu* menu)
     int i = 0;
     for (const MenuItem* item = menu->firstItem; item; item = item->next, ++i) {
         const int s = i * (fontHeight - 1);
-        addHitArea(menuPanel, 1, s + 1, menuPanel->width() - 1, fontHeight + s, item->enabled != 0,
+        addHitArea(menuPanel, {1, s + 1, menuPanel->width() - 1, fontHeight + s}, item->enabled != 0,
                    item->handler, false);
         if (item->text[0] == '-') {
             const int y = menuPanel->y1 + s + 1 + fontHeight / 2;
@@ -62,11 +62,11 @@ void drawItems(Panel* menuPanel, const Menu* menu)
 
 Panel* openMenuPanel(Panel* bar, HitArea* title, const Menu* menu, MenuPlace place, MenuSize size)
 {
-    pushImage(place.x, place.y, place.x + size.w, place.y + size.h);
+    pushImage({place.x, place.y, place.x + size.w, place.y + size.h});
     Panel* panel = panelStack;
     panel->owner = bar;
     panel->ownerArea = title;
-    beginPanelDraw(panel, panel->x1, panel->y1, panel->x2, panel->y2);
+    beginPanelDraw(panel, {panel->x1, panel->y1, panel->x2, panel->y2});
     const int colour = gfx::getcolor();
     gfx::setfillstyle(menuStyle.fillStyle, menuStyle.barColour);
     gfx::bar(panel->x1, panel->y1, panel->x2, panel->y2);

@@ -61,7 +61,7 @@ void takeNewRectangle(Panel* p, const ScreenRect& r)
     p->y1 = int16_t(r.y1);
     p->x2 = int16_t(r.x2);
     p->y2 = int16_t(r.y2);
-    Panel* d = createPanel(r.x1, r.y1, r.x2, r.y2);
+    Panel* d = createPanel({r.x1, r.y1, r.x2, r.y2});
     {
         const ProtectedRect guard(r);
         PanelImage di(d);
@@ -134,9 +134,9 @@ Panel* dragPanel(int x, int y)
     return p;
 }
 
-void makeResizable(Panel* panel, int x1, int y1, int x2, int y2, HitAreaHandler onResize)
+void makeResizable(Panel* panel, const ScreenRect& grip, HitAreaHandler onResize)
 {
-    addHitArea(panel, x1, y1, x2, y2, true, resizeByGrip, false);
+    addHitArea(panel, grip, true, resizeByGrip, false);
     panel->onResize = onResize;
 }
 

@@ -15,7 +15,7 @@ void dragOutline(ScreenRect& rect, const ScreenRect& bounds, int colour);
 
 // Adds an active grip area (left button) whose handler resizes the panel by the corner the grip
 // lies in, and sets the routine that draws the panel anew after a resize.
-void makeResizable(Panel* panel, int x1, int y1, int x2, int y2, HitAreaHandler onResize);
+void makeResizable(Panel* panel, const ScreenRect& grip, HitAreaHandler onResize);
 void setSizeLimits(Panel* panel, int minWidth, int minHeight, int maxWidth, int maxHeight);
 // The grip areas' handler.
 uint16_t resizeByGrip(Panel* panel, HitArea* grip);

@@ -2,15 +2,14 @@
 
 namespace toolkit {
 
-HitArea* addHitArea(Panel* panel, int x1, int y1, int x2, int y2, bool active, HitAreaHandler handler,
-                    bool anyButtons)
+HitArea* addHitArea(Panel* panel, const ScreenRect& rect, bool active, HitAreaHandler handler, bool anyButtons)
 {
     HitArea* a = newRecord<HitArea>();
     a->id = ++panel->hitAreaCount;
-    a->x1 = int16_t(x1);
-    a->y1 = int16_t(y1);
-    a->x2 = int16_t(x2);
-    a->y2 = int16_t(y2);
+    a->x1 = int16_t(rect.x1);
+    a->y1 = int16_t(rect.y1);
+    a->x2 = int16_t(rect.x2);
+    a->y2 = int16_t(rect.y2);
     a->active = active ? 1 : 0;
     a->handler = handler;
     a->anyButtons = anyButtons ? 1 : 0;

@@ -120,8 +120,9 @@ void unlinkPanel(Panel* panel)
     panel->prev = panel->next = nullptr;
 }
 
-Panel* createPanel(int x1, int y1, int x2, int y2)
+Panel* createPanel(const ScreenRect& rect)
 {
+    const int x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
     Panel* p = newRecord<Panel>();
     p->x1 = int16_t(x1);
     p->y1 = int16_t(y1);
@@ -160,11 +161,11 @@ void destroyPanel(Panel* panel)
     deleteRecord(panel);
 }
 
-void pushImage(int x1, int y1, int x2, int y2)
+void pushImage(const ScreenRect& rect)
 {
-    Panel* p = createPanel(x1, y1, x2, y2);
+    Panel* p = createPanel(rect);
     linkOnTop(p);
-    const ProtectedRect guard({x1, y1, x2, y2});
+    const ProtectedRect guard(rect);
     saveScreenInto(p);
 }
 
@@ -199,11 +200,12 @@ void exchangeImages(Panel* a, Panel* b)
     b->image = image, b->pagedOut = pagedOut, b->vmHandle = handle, b->imageSize = size;
 }
 
-void beginPanelDraw(Panel* panel, int x1, int y1, int x2, int y2)
+void beginPanelDraw(Panel* panel, const ScreenRect& rect)
 {
+    const int x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
     Panel* top = panelStack;
     if (!top) return;
-    top->cursorWas = protectRect({x1, y1, x2, y2});
+    top->cursorWas = protectRect(rect);
     bool collected = false;
     if (panel != top) {
         bool uncovered = false;
@@ -259,7 +261,7 @@ void hidePanel(Panel* t)
 {
     if (!t->shown) return;
     const ProtectedRect guard({t->x1, t->y1, t->x2, t->y2});
-    Panel* d = createPanel(t->x1, t->y1, t->x2, t->y2);
+    Panel* d = createPanel({t->x1, t->y1, t->x2, t->y2});
     saveScreenInto(d);
     Panel* oldTop = collectPieces(t, t->x1, t->y1, t->x2, t->y2);
     // D ends up with T's whole contents: each covering panel's background where it covers T.
@@ -288,7 +290,7 @@ void showPanelAt(Panel* t, int x, int y)
     t->y1 = int16_t(y);
     t->x2 = int16_t(x + w);
     t->y2 = int16_t(y + h);
-    Panel* d = createPanel(t->x1, t->y1, t->x2, t->y2);
+    Panel* d = createPanel({t->x1, t->y1, t->x2, t->y2});
     saveScreenInto(d);
     exchangeImages(t, d);
     Panel* oldTop = collectPieces(t, t->x1, t->y1, t->x2, t->y2);

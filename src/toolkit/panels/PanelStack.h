@@ -3,12 +3,13 @@
 // every shown panel, its image equals the screen contents of its rectangle as they would be if
 // this panel and every panel above it were removed. No panel ever repaints another: uncovering
 // and covering are rectangle copies between the screen and the saved images.
+#include "toolkit/ScreenRect.h"
 #include "toolkit/panels/Panel.h"
 
 namespace toolkit {
 
 // Opens a plain panel over the rectangle, saving what is under it; it becomes panelStack.
-void pushImage(int x1, int y1, int x2, int y2);
+void pushImage(const ScreenRect& rect);
 // Closes the top panel, putting its saved pixels back at its (possibly changed) rectangle.
 void popImage();
 // Hides the panel, takes it off the stack and frees it, wherever it lies in the stack.
@@ -26,7 +27,7 @@ void raisePanel(Panel* panel, Panel* above);
 // Between these the caller draws straight onto the screen inside the rectangle, which lies in
 // the panel; the parts other panels cover are uncovered meanwhile and covered again at the end,
 // with the drawing kept in the covering panels' backgrounds. The pairs nest.
-void beginPanelDraw(Panel* panel, int x1, int y1, int x2, int y2);
+void beginPanelDraw(Panel* panel, const ScreenRect& rect);
 void endPanelDraw();
 
 // The topmost shown panel strictly inside whose rectangle the point lies (a frame line does not
@@ -36,7 +37,7 @@ Panel* panelAt(int x, int y);
 // --- for the toolkit's own operations --------------------------------------------------------
 
 // A panel record over the rectangle with an image block, shown, movable, not on the stack.
-Panel* createPanel(int x1, int y1, int x2, int y2);
+Panel* createPanel(const ScreenRect& rect);
 // Puts a shown panel's image on the screen, then frees its image, hit areas, bindings and record.
 void destroyPanel(Panel* panel);
 void linkOnTop(Panel* panel);

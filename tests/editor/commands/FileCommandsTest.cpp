@@ -92,6 +92,23 @@ TEST_F(FileCommands, ClearAnsweredNoKeepsOnlyWhatLiesOutsideOrHidden)
     EXPECT_FALSE(std::filesystem::exists(path("MIXED.$$$")));
 }
 
+// A dialog's fill is its own: the save question is white even right after the red message box.
+TEST_F(FileCommands, TheSaveQuestionIsWhiteAfterAMessage)
+{
+    Script script;
+    script.start().choose(Menu::currentLayer, 5).choose(Menu::layerOnOff, 5);
+    script.confirmMessage("Cannot turn off current layer.");
+    script.choose(Menu::file, fileItem::clearPcb).shot(path("question.png")).answerSave(false);
+    run(script);
+
+    const auto shot = shotOf("question.png");
+    ASSERT_GT(shot.width, 0);
+    // The question's first text row is empty: the fill shows there.
+    const int x = (shot.width - 1) / 4 + 3, y = (shot.height - 1) / 4 + 3;
+    EXPECT_EQ(countColour(shot, x, y, x + 99, y + 5, 15), 100 * 6);
+    EXPECT_EQ(countColour(shot, x, y, x + 99, y + 5, 4), 0);
+}
+
 // QUIT answered YES and then cancelled in the browser still ends the program, with its farewell.
 TEST_F(FileCommands, QuitEndsEvenWhenTheSaveIsCancelled)
 {

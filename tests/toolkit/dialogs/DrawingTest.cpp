@@ -31,9 +31,9 @@ TEST_F(DrawingTest, DesktopIsACheckerboardInsideAWhiteOutline)
 
 TEST_F(DrawingTest, FrameHasFillOutlineAndTwoPixelShadow)
 {
-    panelStyle.frameFillColour = 4;
     gfx::setcolor(9);
-    drawFrame(100, 50, 200, 120);
+    drawFrame({100, 50, 200, 120}, 4);
+    EXPECT_EQ(panelStyle.frameFillColour, colourPanelStyle.frameFillColour) << "the style is not written";
     EXPECT_EQ(gfx::getcolor(), 9);  // the current colour stays as it was
 
     EXPECT_EQ(count(101, 51, 197, 117, 4), 97 * 67);        // the fill inside the outline

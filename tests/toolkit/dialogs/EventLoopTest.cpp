@@ -63,10 +63,10 @@ protected:
 
 TEST_F(EventLoopTest, AreasRunOnTheLeftButtonOrOnEveryPassWhenTheyTakeAnyButtons)
 {
-    pushImage(100, 100, 300, 200);
+    pushImage({100, 100, 300, 200});
     Panel* panel = panelStack;
-    HitArea* leftOnly = addHitArea(panel, 10, 10, 50, 50, true, record, false);
-    HitArea* hover = addHitArea(panel, 60, 10, 100, 50, true, record, true);
+    HitArea* leftOnly = addHitArea(panel, {10, 10, 50, 50}, true, record, false);
+    HitArea* hover = addHitArea(panel, {60, 10, 100, 50}, true, record, true);
 
     pointerAt(120, 120);
     dispatchEvent();
@@ -96,7 +96,7 @@ TEST_F(EventLoopTest, AreasRunOnTheLeftButtonOrOnEveryPassWhenTheyTakeAnyButtons
 TEST_F(EventLoopTest, KeyBoundToAHiddenPanelBeepsAndOneBoundToAShownPanelRuns)
 {
     constexpr uint8_t f2 = 0x3C;
-    pushImage(100, 100, 300, 200);
+    pushImage({100, 100, 300, 200});
     Panel* panel = panelStack;
     int data = 7;
     addKeyBinding(panel, &data, f2, false, recordKey);
@@ -124,8 +124,8 @@ TEST_F(EventLoopTest, OrdinaryKeystrokesGoToTheBindingOfCodeZeroOrAreThrownAway)
     EXPECT_EQ(pc::bioskey(1), 0);  // nothing bound: thrown away
 
     addKeyBinding(nullptr, nullptr, 0, false, recordKey);
-    pushImage(100, 100, 300, 200);
-    HitArea* area = addHitArea(panelStack, 0, 0, 200, 100, true, nullptr, false);
+    pushImage({100, 100, 300, 200});
+    HitArea* area = addHitArea(panelStack, {0, 0, 200, 100}, true, nullptr, false);
     pointerAt(150, 150);
     stroke(0x1E);
     dispatchEvent();
@@ -161,8 +161,8 @@ TEST_F(EventLoopTest, MainLoopKeysAreTakenOnlyWhileTheMainLoopWaits)
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0], (std::pair<Panel*, void*>{nullptr, nullptr}));
 
-    pushImage(100, 100, 300, 200);
-    addHitArea(panelStack, 0, 0, 200, 100, true, runDuring, false);
+    pushImage({100, 100, 300, 200});
+    addHitArea(panelStack, {0, 0, 200, 100}, true, runDuring, false);
     std::vector<uint16_t> biosDuring;
     bool ringDuring = true;
     duringHandler = [&] {
@@ -182,9 +182,9 @@ TEST_F(EventLoopTest, MainLoopKeysAreTakenOnlyWhileTheMainLoopWaits)
 
 TEST_F(EventLoopTest, ClickToRaiseBringsACoveredPanelToTheTop)
 {
-    pushImage(100, 100, 300, 200);
+    pushImage({100, 100, 300, 200});
     Panel* lower = panelStack;
-    pushImage(250, 150, 400, 250);
+    pushImage({250, 150, 400, 250});
     Panel* upper = panelStack;
     pointerAt(150, 120);
     inputState.buttons = mouseButton::left;
@@ -198,9 +198,9 @@ TEST_F(EventLoopTest, ClickToRaiseBringsACoveredPanelToTheTop)
 
 TEST_F(EventLoopTest, PressWhosePointerLeftTheButtonBeforeTheFirstCheckCounts)
 {
-    pushImage(100, 100, 300, 200);
+    pushImage({100, 100, 300, 200});
     Panel* dialog = panelStack;
-    HitArea* button = addHitArea(dialog, 10, 10, 50, 30, true, nullptr, false);
+    HitArea* button = addHitArea(dialog, {10, 10, 50, 30}, true, nullptr, false);
     // The pointer is already off the button and the button up: accepted, nothing left behind.
     pointerAt(200, 180);
     EXPECT_EQ(trackPress(dialog, button), 1);

@@ -131,8 +131,8 @@ TEST_F(MenuRecordsTest, PlacementTriesTheFourPlacesInTurnAndClampsWhenNoneFits)
 void openUnknownTitle()
 {
     std::atexit([] { std::fprintf(stderr, "[%s]", fatalMessage); });
-    pushImage(0, 0, 100, 16);
-    HitArea* stray = addHitArea(panelStack, 1, 1, 40, 15, true, openMenu, true);
+    pushImage({0, 0, 100, 16});
+    HitArea* stray = addHitArea(panelStack, {1, 1, 40, 15}, true, openMenu, true);
     openMenu(panelStack, stray);
 }
 

@@ -101,14 +101,14 @@ protected:
 // The panel contents move with the panel: rows drawn from its top keep their colours.
 void fillFromTop(Panel* p, int colour)
 {
-    beginPanelDraw(p, p->x1, p->y1, p->x2, p->y2);
+    beginPanelDraw(p, {p->x1, p->y1, p->x2, p->y2});
     for (int y = p->y1; y <= p->y2; ++y) rasterOps.drawLine(p->x1, y, p->x2, y, (colour + y - p->y1) & 15);
     endPanelDraw();
 }
 
 Panel* DraggingTest::openPanel(int x1, int y1, int x2, int y2, int colour)
 {
-    pushImage(x1, y1, x2, y2);
+    pushImage({x1, y1, x2, y2});
     fillFromTop(panelStack, colour);
     return panelStack;
 }
@@ -208,7 +208,7 @@ TEST_F(DraggingTest, GripsResizeByTheirCornerWithinLimitsAndBounds)
         Panel* p = openPanel(200, 100, 360, 220, 2);
         raisePanel(cover, p);
         p->dragMinX = 130, p->dragMinY = 40;
-        makeResizable(p, c.grip[0], c.grip[1], c.grip[2], c.grip[3], redraw);
+        makeResizable(p, {c.grip[0], c.grip[1], c.grip[2], c.grip[3]}, redraw);
         setSizeLimits(p, 60, 60, 250, 200);
         resizeCalls = 0;
         const int gx = p->x1 + c.grip[0] + 2, gy = p->y1 + c.grip[1] + 2;

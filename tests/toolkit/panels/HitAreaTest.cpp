@@ -26,11 +26,11 @@ std::vector<uint16_t> bindingKeys(KeyBinding* b)
 TEST(HitAreaTest, NewestActiveAreaWinsRelativeToThePanel)
 {
     PanelScreen s(Driver::planar);
-    pushImage(100, 50, 300, 200);
+    pushImage({100, 50, 300, 200});
     Panel* p = panelStack;
-    HitArea* a = addHitArea(p, 10, 10, 60, 40, true, nullptr, false);
-    HitArea* b = addHitArea(p, 50, 30, 90, 70, true, nullptr, true);
-    HitArea* off = addHitArea(p, 0, 0, 200, 150, false, nullptr, false);
+    HitArea* a = addHitArea(p, {10, 10, 60, 40}, true, nullptr, false);
+    HitArea* b = addHitArea(p, {50, 30, 90, 70}, true, nullptr, true);
+    HitArea* off = addHitArea(p, {0, 0, 200, 150}, false, nullptr, false);
     EXPECT_EQ(a->id, 1);
     EXPECT_EQ(b->id, 2);
     EXPECT_EQ(off->id, 3);
@@ -56,7 +56,7 @@ TEST(HitAreaTest, NewestActiveAreaWinsRelativeToThePanel)
     removeHitAreas(p, a);
     EXPECT_EQ(p->hitAreas, a);
     EXPECT_EQ(p->hitAreaCount, 1);
-    EXPECT_EQ(addHitArea(p, 0, 0, 5, 5, true, nullptr, false)->id, 2);
+    EXPECT_EQ(addHitArea(p, {0, 0, 5, 5}, true, nullptr, false)->id, 2);
     removeHitAreas(p, nullptr);
     EXPECT_EQ(p->hitAreas, nullptr);
     EXPECT_EQ(p->hitAreaCount, 0);
@@ -78,7 +78,7 @@ TEST(KeyBindingTest, SortedBindingsWithTheirHotKeys)
     EXPECT_EQ(findKeyBinding(nullptr, 0x0002), nullptr);
 
     // A panel's own list is looked in first.
-    pushImage(10, 10, 100, 100);
+    pushImage({10, 10, 100, 100});
     Panel* p = panelStack;
     KeyBinding* own = newRecord<KeyBinding>();
     own->key = 0x001C;

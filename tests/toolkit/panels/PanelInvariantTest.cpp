@@ -49,12 +49,12 @@ public:
         ModelPanel& m = model_.stack[k];
         int x1 = random(m.x1, m.x2), x2 = random(x1, m.x2);
         int y1 = random(m.y1, m.y2), y2 = random(y1, m.y2);
-        beginPanelDraw(m.real, x1, y1, x2, y2);
+        beginPanelDraw(m.real, {x1, y1, x2, y2});
         fill(m, x1, y1, x2, y2);
         if (random(0, 3) == 0) {
             const int ix1 = random(x1, x2), ix2 = random(ix1, x2);
             const int iy1 = random(y1, y2), iy2 = random(iy1, y2);
-            beginPanelDraw(m.real, ix1, iy1, ix2, iy2);
+            beginPanelDraw(m.real, {ix1, iy1, ix2, iy2});
             fill(m, ix1, iy1, ix2, iy2);
             endPanelDraw();
             if (random(0, 1)) fill(m, x1, y1, x2, y1);  // and more after the inner pair
@@ -78,10 +78,10 @@ public:
         if (n == 0 || (op == 0 && n < maxPanels_)) {
             int x1, y1, x2, y2;
             randomBox(x1, y1, x2, y2);
-            pushImage(x1, y1, x2, y2);
+            pushImage({x1, y1, x2, y2});
             model_.pushed(panelStack);
             if (random(0, 1)) {  // the caller draws its panel at once
-                beginPanelDraw(panelStack, x1, y1, x2, y2);
+                beginPanelDraw(panelStack, {x1, y1, x2, y2});
                 fill(st[0], x1, y1, x2, y2);
                 endPanelDraw();
             }

@@ -25,7 +25,7 @@ protected:
     // Pushes a panel and draws it in rows of colours, as a caller opening a panel would.
     Panel* open(int x1, int y1, int x2, int y2, int colour)
     {
-        pushImage(x1, y1, x2, y2);
+        pushImage({x1, y1, x2, y2});
         model->pushed(panelStack);
         draw(0, x1, y1, x2, y2, colour);
         return panelStack;
@@ -33,7 +33,7 @@ protected:
     void draw(size_t k, int x1, int y1, int x2, int y2, int colour)
     {
         ModelPanel& m = model->stack[k];
-        beginPanelDraw(m.real, x1, y1, x2, y2);
+        beginPanelDraw(m.real, {x1, y1, x2, y2});
         PanelScreen::fillRows(x1, y1, x2, y2, colour);
         endPanelDraw();
         for (int y = y1; y <= y2; ++y)
@@ -96,9 +96,9 @@ TEST_F(PanelStackTest, DrawingIntoACoveredPanelShowsWhenTheCoverCloses)
     EXPECT_EQ(s.pixel(250, 150), (6 + 150) & 15) << "covered part still shows the cover";
     ASSERT_EQ(model->check(), "");
 
-    beginPanelDraw(t, 110, 110, 290, 290);
+    beginPanelDraw(t, {110, 110, 290, 290});
     PanelScreen::fillRows(110, 110, 290, 290, 1);
-    beginPanelDraw(t, 210, 200, 260, 240);
+    beginPanelDraw(t, {210, 200, 260, 240});
     PanelScreen::fillRows(210, 200, 260, 240, 8);
     endPanelDraw();
     EXPECT_EQ(s.pixel(220, 210), (8 + 210) & 15) << "the outer pair is still open: the panel shows";
@@ -142,7 +142,7 @@ TEST_F(PanelStackTest, PoppingAMovedRectangleMovesItsPixels)
     std::vector<int> before;
     for (int y = 50; y <= 80; ++y)
         for (int x = 40; x <= 90; ++x) before.push_back(s.pixel(x, y));
-    pushImage(40, 50, 90, 80);
+    pushImage({40, 50, 90, 80});
     panelStack->x1 += 2, panelStack->y1 += 2, panelStack->x2 += 2, panelStack->y2 += 2;
     popImage();
     EXPECT_EQ(panelStack, nullptr);
@@ -216,17 +216,17 @@ namespace {
 TEST(PanelMemoryTest, LockedAndPinnedImagesStayInMemory)
 {
     PanelScreen s(Driver::planar, 90000);
-    pushImage(0, 0, 199, 99);  // 10006 bytes each
+    pushImage({0, 0, 199, 99});  // 10006 bytes each
     Panel* pinned = panelStack;
     pinned->pinned = 1;
-    pushImage(10, 10, 209, 109);
+    pushImage({10, 10, 209, 109});
     Panel* lowest = panelStack;
-    pushImage(20, 20, 219, 119);
+    pushImage({20, 20, 219, 119});
     Panel* locked = panelStack;
     locked->locked = 1;
-    pushImage(30, 30, 229, 129);
+    pushImage({30, 30, 229, 129});
     Panel* fourth = panelStack;
-    for (int i = 0; i < 6; ++i) pushImage(40 + 10 * i, 40, 239 + 10 * i, 139);
+    for (int i = 0; i < 6; ++i) pushImage({40 + 10 * i, 40, 239 + 10 * i, 139});
     EXPECT_FALSE(pinned->pagedOut);
     EXPECT_FALSE(locked->pagedOut);
     EXPECT_TRUE(lowest->pagedOut) << "the lowest unpinned panel went first";
@@ -254,7 +254,7 @@ TEST(PanelImageDeathTest, AnImageLargerThanItsBlockIsRefused)
         {
             std::atexit([] { std::fputs(fatalMessage, stderr); });
             PanelScreen s(Driver::planar);
-            pushImage(10, 10, 100, 60);
+            pushImage({10, 10, 100, 60});
             {
                 PanelImage image(panelStack);
                 image.bytes()[0] = 0xFF;  // 255 rows instead of 51

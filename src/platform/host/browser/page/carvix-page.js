@@ -32,6 +32,22 @@
   window.addEventListener('resize', fitCanvas);
   canvas.addEventListener('contextmenu', e => e.preventDefault());
 
+  // Drive C:'s database is opened at once, while the program is still being fetched and compiled:
+  // on a first visit the browser creates the page's storage then, which takes a few hundred
+  // milliseconds that would otherwise come after the program is ready and before it may start.
+  // The name, version and layout are those the program's file system (IDBFS) gives drive C:.
+  try {
+    const opening = indexedDB.open(drive, 21);
+    opening.onupgradeneeded = () => {
+      const store = opening.result.objectStoreNames.contains('FILE_DATA')
+        ? opening.transaction.objectStore('FILE_DATA') : opening.result.createObjectStore('FILE_DATA');
+      if (!store.indexNames.contains('timestamp')) store.createIndex('timestamp', 'timestamp', {unique: false});
+    };
+    opening.onsuccess = () => opening.result.close();
+  } catch (e) {
+    // No storage in this browser: the program's own opening says so.
+  }
+
   // Drive C: is saved to the browser's storage a moment after the program last changed it, when
   // the page is hidden, and when the program ends.
   let saveTimer = null;
@@ -186,6 +202,8 @@
     print: print,
     printErr: text => { print(text); console.warn(text); },
     onExit: ended,
+    // Start-up's steps on the page's clock, for the page's benchmark (bench/web/page_bench.mjs).
+    onRuntimeInitialized: () => performance.mark('carvix: program started'),
     onAbort: what => { print('The program stopped: ' + what); ended(-1); },
     preRun: [function () {
       FS.mkdir(drive);
@@ -194,6 +212,7 @@
       ENV.CARVIX_DRIVES = 'C=' + drive;
       if (settings.adapter) ENV.CARVIX_ADAPTER = settings.adapter;
       addRunDependency('drive C:');
+      performance.mark('carvix: drive C: reading');
       FS.syncfs(true, async error => {
         if (error) say('Drive C: could not be read from this browser\'s storage: ' + error);
         if (script) {
@@ -211,6 +230,7 @@
         watchDrive();
         listFiles();
         state = 'running';
+        performance.mark('carvix: drive C: read');
         removeRunDependency('drive C:');
       });
     }],
