@@ -10,6 +10,7 @@
 #include "boardfile/WorkingPaths.h"
 #include "views/PromptLine.h"
 #include "editor/commands/BusyPointer.h"
+#include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/dos/Drives.h"
 #include "platform/graphics/Graphics.h"
@@ -169,48 +170,33 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     std::memcpy(files, fileDirectory, directorySize);
     std::memcpy(components, componentDirectory, directorySize);
 
-    const HiddenPointer hidden;
-    pushImage({100, 100, 300, 260});
-    Panel* dialog = panelStack;
-    drawFrame({100, 100, 300, 260}, dialogFill);
-    const int x = dialog->x1, y = dialog->y1;
-    putIcon(x + 130, y + 130, okIcon);
-    addHitArea(dialog, {130, 130, 165, 142}, true, nullptr, false);  // id 1
-    putIcon(x + 33, y + 130, cancelIcon);
-    addHitArea(dialog, {33, 130, 68, 142}, true, nullptr, false);    // id 2
-    setPointerPosition(190, 210);
-
-    // The titles in the labels' small font, the directories in the current font.
-    gfx::setcolor(0);
-    const uint8_t* font = currentFont;
-    currentFont = smallFont();
-    gfx::settextjustify(gfx::centreText, gfx::topText);
-    drawText(200, 121, "File Directory");
-    drawText(200, 171, "Component Directory");
-    gfx::settextjustify(gfx::leftText, gfx::topText);
-    currentFont = font;
-    drawFrame({x + 15, y + 30, x + 185, y + 50}, dialogFill);
-    addHitArea(dialog, {15, 30, 185, 50}, true, nullptr, false);     // id 3
-    drawText(x + 25, y + 34, files);
-    drawFrame({x + 15, y + 80, x + 185, y + 100}, dialogFill);
-    addHitArea(dialog, {15, 80, 185, 100}, true, nullptr, false);    // id 4
-    drawText(x + 25, y + 84, components);
-
-    uint16_t id = 0;
+    bool ok = false;
     {
-        const ShownPointer shown;
-        while (id != 1 && id != 2) {
-            HitArea* area = pollDialog(dialog);
-            if (!area) continue;
-            id = area->id;
-            // The text entry hides the pointer for the typing; it comes back for the dialog.
-            const HiddenPointer step;
-            if (id == 3) editText(dialog, 25, 34, directorySize - 1, files);
-            else if (id == 4) editText(dialog, 25, 84, directorySize - 1, components);
-        }
+        const EditorDialog dialog({100, 100, 300, 260}, 130, 130);
+        const int x = dialog.x(), y = dialog.y();
+        // The titles in the labels' small font, the directories in the current font.
+        gfx::setcolor(0);
+        const uint8_t* font = currentFont;
+        currentFont = smallFont();
+        gfx::settextjustify(gfx::centreText, gfx::topText);
+        drawText(x + 100, y + 21, "File Directory");
+        drawText(x + 100, y + 71, "Component Directory");
+        gfx::settextjustify(gfx::leftText, gfx::topText);
+        currentFont = font;
+        dialog.addFrame({15, 30, 185, 50});
+        dialog.addArea({15, 30, 185, 50});  // id 3
+        drawText(x + 25, y + 34, files);
+        dialog.addFrame({15, 80, 185, 100});
+        dialog.addArea({15, 80, 185, 100});  // id 4
+        drawText(x + 25, y + 84, components);
+
+        // The text entry hides the pointer for the typing; the dialog shows it again.
+        ok = dialog.run([&](uint16_t id) {
+            if (id == 3) editText(dialog.panel(), 25, 34, directorySize - 1, files);
+            else if (id == 4) editText(dialog.panel(), 25, 84, directorySize - 1, components);
+        });
     }
-    popImage();
-    if (id == 1) {
+    if (ok) {
         std::memcpy(fileDirectory, files, directorySize);
         std::memcpy(componentDirectory, components, directorySize);
     }

@@ -4,6 +4,7 @@
 
 #include "board/Layers.h"
 #include "views/PromptLine.h"
+#include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/CursorGuards.h"
@@ -41,62 +42,36 @@ void showLayerEntry(int x, int y, int n, int entry, int textColour)
 
 uint16_t setupLayers(toolkit::Panel*, toolkit::HitArea*)
 {
-    using namespace toolkit;
-    const HiddenPointer hidden;
     gfx::Palette working;
     gfx::getpalette(&working);
     const gfx::Palette kept = working;
 
-    pushImage({100, 50, 250, 300});
-    Panel* dialog = panelStack;
-    dialog->movable = 0;
-    drawFrame({100, 50, 250, 300}, dialogFill);
-    const int x = dialog->x1, y = dialog->y1;
-
-    putIcon(x + 80, y + 222, okIcon);
-    addHitArea(dialog, {80, 222, 115, 234}, true, nullptr, false);  // id 1
-    setPointerPosition(x + 90, y + 110);
-    putIcon(x + 33, y + 222, cancelIcon);
-    addHitArea(dialog, {33, 222, 68, 234}, true, nullptr, false);   // id 2
-
+    const EditorDialog dialog({100, 50, 250, 300}, 222);
+    dialog.panel()->movable = 0;
+    const int x = dialog.x(), y = dialog.y();
     beginValueText();
     for (int n = 0; n < layerCount; ++n) {
         const int r = 20 * (n + 1);
-        drawFrame({x + 10, y + r, x + 41, y + r + 20}, dialogFill);
-        putIcon(x + 13, y + r + 2, decreaseIcon);
-        addHitArea(dialog, {10, r, 39, r + 18}, true, nullptr, false);  // id 2n + 3
-        drawFrame({x + 104, y + r, x + 135, y + r + 20}, dialogFill);
-        putIcon(x + 107, y + r + 2, increaseIcon);
-        addHitArea(dialog, {104, r, 133, r + 18}, true, nullptr, false);  // id 2n + 4
+        dialog.addStepButton(10, r, toolkit::decreaseIcon);   // id 2n + 3
+        dialog.addStepButton(104, r, toolkit::increaseIcon);  // id 2n + 4
     }
     for (int n = 0; n < layerCount; ++n) {
         const int c = layerColour[static_cast<std::size_t>(n)];
         showLayerEntry(x, y, n, working.colours[c], c);
     }
 
-    uint16_t id = 0;
-    {
-        const ShownPointer shown;
-        while (id != 1 && id != 2) {
-            HitArea* area = pollDialog(dialog);
-            if (!area) continue;
-            id = area->id;
-            if (id < 3) continue;
-            const HiddenPointer step;
-            const int n = (id - 3) / 2;
-            const int c = layerColour[static_cast<std::size_t>(n)];
-            const int entry = working.colours[c] + (id % 2 == 1 ? -1 : 1);
-            if (entry >= 0 && entry <= 63) {
-                working.colours[c] = static_cast<signed char>(entry);
-                gfx::setpalette(c, entry);
-                showLayerEntry(x, y, n, entry, 0);
-            }
+    const bool ok = dialog.run([&](uint16_t id) {
+        const int n = (id - 3) / 2;
+        const int c = layerColour[static_cast<std::size_t>(n)];
+        const int entry = working.colours[c] + (id % 2 == 1 ? -1 : 1);
+        if (entry >= 0 && entry <= 63) {
+            working.colours[c] = static_cast<signed char>(entry);
+            gfx::setpalette(c, entry);
+            showLayerEntry(x, y, n, entry, 0);
         }
-    }
-
+    });
     endValueText();
-    if (id == 2) gfx::setallpalette(&kept);
-    popImage();
+    if (!ok) gfx::setallpalette(&kept);
     return 0;
 }
 

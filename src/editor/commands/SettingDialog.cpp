@@ -1,5 +1,6 @@
 #include "editor/commands/SettingDialog.h"
 
+#include "editor/commands/EditorDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
@@ -69,49 +70,23 @@ void showSetting(int x, int y, uint16_t value)
 
 void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store)(const SettingRow* rows))
 {
-    using namespace toolkit;
-    const HiddenPointer hidden;
-    pushImage({x, y, x + 150, y + 126});
-    Panel* dialog = panelStack;
-    drawFrame({x, y, x + 150, y + 126}, dialogFill);
-
-    putIcon(x + 80, y + 102, okIcon);
-    addHitArea(dialog, {80, 102, 115, 114}, true, nullptr, false);  // id 1
-    setPointerPosition(x + 90, y + 110);
-    putIcon(x + 33, y + 102, cancelIcon);
-    addHitArea(dialog, {33, 102, 68, 114}, true, nullptr, false);   // id 2
-
+    const EditorDialog dialog({x, y, x + 150, y + 126}, 102);
+    const auto rowTop = [](int row) { return row == 0 ? 10 : 43; };
     beginValueText();
     for (int i = 0; i < rowCount; ++i) {
-        const int r = i == 0 ? 10 : 43;
-        drawFrame({x + 15, y + r, x + 46, y + r + 20}, dialogFill);
-        putIcon(x + 18, y + r + 2, decreaseIcon);
-        addHitArea(dialog, {15, r, 44, r + 18}, true, nullptr, false);  // id 3 or 5
-        drawFrame({x + 50, y + r, x + 95, y + r + 20}, dialogFill);
+        const int r = rowTop(i);
+        dialog.addStepperRow(r);  // ids 3 and 4, 5 and 6
         drawCentredLabel(x + 72, y + r - 8, rows[i].label);
         showSetting(x + 72, y + r + 3, rows[i].value);
-        drawFrame({x + 99, y + r, x + 130, y + r + 20}, dialogFill);
-        putIcon(x + 104, y + r + 2, increaseIcon);
-        addHitArea(dialog, {99, r, 128, r + 18}, true, nullptr, false);  // id 4 or 6
     }
-
-    uint16_t id = 0;
-    {
-        const ShownPointer shown;
-        while (id != 1 && id != 2) {
-            HitArea* area = pollDialog(dialog);
-            if (!area) continue;
-            id = area->id;
-            if (id < 3 || id > 2 + 2 * rowCount) continue;
-            const int row = (id - 3) / 2;
-            const int r = row == 0 ? 10 : 43;
-            const HiddenPointer step;
-            clearValue(x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17);
-            rows[row].value = steppedSetting(rows[row].value, id % 2 == 1 ? -1 : 1);
-            showSetting(x + 72, y + r + 3, rows[row].value);
-        }
-    }
+    const bool ok = dialog.run([&](uint16_t id) {
+        if (id > 2 + 2 * rowCount) return;
+        const int row = (id - 3) / 2;
+        const int r = rowTop(row);
+        clearValue(x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17);
+        rows[row].value = steppedSetting(rows[row].value, id % 2 == 1 ? -1 : 1);
+        showSetting(x + 72, y + r + 3, rows[row].value);
+    });
     endValueText();
-    if (id == 1) store(rows);
-    popImage();
+    if (ok) store(rows);
 }

@@ -9,6 +9,7 @@
 #include "views/ItemRenderer.h"
 #include "views/PromptLine.h"
 #include "views/ViewWindow.h"
+#include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/CursorGuards.h"
@@ -58,71 +59,46 @@ void showAngle(toolkit::Panel* dialog, int16_t angle)
 // hold what the user set.
 bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
 {
-    using namespace toolkit;
-    const HiddenPointer hidden;
-    pushImage({100, 100, 250, 300});
-    Panel* dialog = panelStack;
-    drawFrame({100, 100, 250, 300}, dialogFill);
-    const int x = dialog->x1, y = dialog->y1;
-
-    putIcon(x + 80, y + 170, okIcon);
-    addHitArea(dialog, {80, 170, 115, 182}, true, nullptr, false);  // id 1
-    setPointerPosition(x + 90, y + 110);
-    putIcon(x + 33, y + 170, cancelIcon);
-    addHitArea(dialog, {33, 170, 68, 182}, true, nullptr, false);   // id 2
+    const EditorDialog dialog({100, 100, 250, 300}, 170);
+    toolkit::Panel* panel = dialog.panel();
+    const int x = dialog.x(), y = dialog.y();
 
     beginValueText();
     gfx::setcolor(0);
     // Size row: down (id 3), the value, up (id 4).
-    drawFrame({x + 15, y + 20, x + 46, y + 40}, dialogFill);
-    putIcon(x + 18, y + 22, decreaseIcon);
-    addHitArea(dialog, {15, 20, 44, 38}, true, nullptr, false);
-    drawFrame({x + 50, y + 20, x + 95, y + 40}, dialogFill);
+    dialog.addStepperRow(20);
     drawCentredLabel(x + 72, y + 12, "Text Size");
-    showSize(dialog, size);
-    drawFrame({x + 99, y + 20, x + 130, y + 40}, dialogFill);
-    putIcon(x + 104, y + 22, increaseIcon);
-    addHitArea(dialog, {99, 20, 128, 38}, true, nullptr, false);
+    showSize(panel, size);
     // Angle row: the whole box is one button (id 5) that turns the angle on.
-    drawFrame({x + 15, y + 60, x + 130, y + 80}, dialogFill);
-    addHitArea(dialog, {15, 60, 128, 78}, true, nullptr, false);
-    showAngle(dialog, angle);
+    dialog.addFrame({15, 60, 130, 80});
+    dialog.addArea({15, 60, 128, 78});
+    showAngle(panel, angle);
     drawCentredLabel(x + 72, y + 52, "Text Angle");
     // Text row (id 6).
-    drawFrame({x + 15, y + 120, x + 130, y + 140}, dialogFill);
-    addHitArea(dialog, {15, 120, 128, 140}, true, nullptr, false);
+    dialog.addFrame({15, 120, 130, 140});
+    dialog.addArea({15, 120, 128, 140});
     drawCentredLabel(x + 72, y + 112, "Text");
-    editText(dialog, 25, 124, 20, text, refusedInText);
+    toolkit::editText(panel, 25, 124, 20, text, refusedInText);
 
-    uint16_t id = 0;
-    {
-        const ShownPointer shown;
-        while (id != 1 && id != 2) {
-            HitArea* area = pollDialog(dialog);
-            if (!area) continue;
-            id = area->id;
-            const HiddenPointer step;
-            switch (id) {
-            case 3:
-            case 4:
-                clearValue(x + 58, y + 23, x + 86, y + 37);
-                size = steppedSize(size, id == 3 ? -10 : 10);
-                showSize(dialog, size);
-                break;
-            case 5:
-                angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
-                clearValue(x + 16, y + 61, x + 114, y + 76);
-                showAngle(dialog, angle);
-                break;
-            case 6: editText(dialog, 25, 124, 21, text, refusedInText); break;
-            default: break;
-            }
+    const bool ok = dialog.run([&](uint16_t id) {
+        switch (id) {
+        case 3:
+        case 4:
+            clearValue(x + 58, y + 23, x + 86, y + 37);
+            size = steppedSize(size, id == 3 ? -10 : 10);
+            showSize(panel, size);
+            break;
+        case 5:
+            angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
+            clearValue(x + 16, y + 61, x + 114, y + 76);
+            showAngle(panel, angle);
+            break;
+        case 6: toolkit::editText(panel, 25, 124, 21, text, refusedInText); break;
+        default: break;
         }
-    }
-
+    });
     endValueText();
-    popImage();
-    return id == 1;
+    return ok;
 }
 
 }  // namespace
