@@ -260,10 +260,14 @@ bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& i
                 }
             }
         }
-        std::sort(m_found.begin(), m_found.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
         items.reserve(m_found.size());
-        for (const auto& found : m_found) items.push_back(found.second);
+        if (m_found.size() == m_count) {
+            // Every item: the list gives their order without a sort.
+            for (const ItemNode* node = m_list.head(); node; node = node->next.get()) items.push_back(node->item.get());
+        } else {
+            std::sort(m_found.begin(), m_found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& found : m_found) items.push_back(found.second);
+        }
     } catch (const std::bad_alloc&) {
         items.clear();
         fail();
