@@ -223,12 +223,12 @@ TEST_F(BoardHistoryTest, TheOldestStepsGoFirstToKeepWithinTheBounds)
     step("BLOCK COPY", [] { for (int i = 0; i < 200; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 2u);
     EXPECT_LE(boardHistory.bytesHeld(), 64u * 1024);
-    step("LOAD PCB", [] { for (int i = 0; i < 600; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
+    step("LOAD PCB", [] { for (int i = 0; i < 1500; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 1u);
     step("LOAD PCB", [] { for (int i = 0; i < 2000; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 0u);
     EXPECT_EQ(boardHistory.bytesHeld(), 0u);
-    EXPECT_EQ(boardSize(), 2 + 1 + 200 + 600 + 2000);
+    EXPECT_EQ(boardSize(), 2 + 1 + 200 + 1500 + 2000);
 }
 
 // Memory runs out for the history's records and clones: the change is made all the same and the
