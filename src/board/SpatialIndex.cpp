@@ -262,10 +262,14 @@ bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& i
                 }
             }
         }
-        std::sort(found_.begin(), found_.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
         items.reserve(found_.size());
-        for (const auto& found : found_) items.push_back(found.second);
+        if (found_.size() == count_) {
+            // Every item: the list gives their order without a sort.
+            for (const ItemNode* node = list_.head(); node; node = node->next.get()) items.push_back(node->item.get());
+        } else {
+            std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& found : found_) items.push_back(found.second);
+        }
     } catch (const std::bad_alloc&) {
         items.clear();
         fail();
@@ -295,11 +299,13 @@ void SpatialIndex::fail() noexcept
 {
     for (const ItemNode* node = list_.head(); node; node = node->next.get())
         node->item->indexSlot_ = BoardItem::noIndexSlot;
-    for (std::vector<Entry>& entries : cells_) std::vector<Entry>().swap(entries);
-    std::vector<Place>().swap(places_);
-    std::vector<uint32_t>().swap(freeSlots_);
-    std::vector<uint32_t>().swap(complexSlots_);
-    std::vector<std::pair<int64_t, const BoardItem*>>().swap(found_);
+    // The room stays held (a rebuild fills it again): given back, it would only let the change
+    // that ran out of memory go on until the board itself has no room left.
+    for (std::vector<Entry>& entries : cells_) entries.clear();
+    places_.clear();
+    freeSlots_.clear();
+    complexSlots_.clear();
+    found_.clear();
     count_ = 0;
     orderStale_ = complexesStale_ = false;
     failed_ = true;
