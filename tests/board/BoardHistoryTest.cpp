@@ -15,6 +15,7 @@
 #include <new>
 #include <vector>
 
+using board::BoardArea;
 using board::BoardHistory;
 using board::BoardItem;
 using board::BoardStep;
@@ -22,6 +23,7 @@ using board::ComplexItem;
 using board::ConicItem;
 using board::ItemList;
 using board::ItemNode;
+using board::LayerPassVisitor;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
@@ -31,6 +33,7 @@ using board::VectorItem;
 using board::boardHistory;
 using board::boardList;
 using board::defaultPin;
+using board::walkLayerPasses;
 
 namespace {
 
