@@ -1,6 +1,7 @@
-// Times the redraw of the current view (frame, every item layer by layer, grid) over a generated
+// Times the redraw of the current view (frame, the items layer by layer, grid) over a generated
 // board of 100 000 items on the emulated VGA screen: at the start view, at the deepest zoom and
-// with fast drawing, side by side with the bare walk over the same board that draws nothing.
+// with fast drawing; each through the board list's spatial index, side by side with the walk of
+// the items it finds (drawing nothing) and with the redraw that walks every item.
 // Usage: views_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/LayerPasses.h"
@@ -104,6 +105,35 @@ double bestOf(int runs, Body body)
     return best;
 }
 
+// One view's figures: the redraw through the board list's spatial index, the same walk of the
+// items it finds with no drawing, and the redraw that walks every item, side by side.
+struct ViewTimes {
+    double indexed = 0, found = 0, whole = 0;
+    long items = 0;
+};
+
+ViewTimes timeView(ViewWindow& view, int runs)
+{
+    ViewTimes t;
+    boardList.useIndex(true);
+    t.found = bestOf(runs, [&] {
+        Walk w;
+        walkLayerPasses(boardList, 0xFFFF, w, *viewArea(view));
+        t.items = w.visited;
+    });
+    t.indexed = bestOf(runs, [&] { redrawView(view); });
+    boardList.useIndex(false);
+    t.whole = bestOf(runs, [&] { redrawView(view); });
+    boardList.useIndex(true);
+    return t;
+}
+
+void print(const char* name, const ViewTimes& t)
+{
+    std::printf("  %-38s %8.2f ms  (%ld items may show, walked in %.2f ms; every item walked: %.2f ms, %.1fx)\n",
+                name, t.indexed, t.items, t.found, t.whole, t.whole / t.indexed);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -113,6 +143,8 @@ int main(int argc, char** argv)
     pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
     pc::machine().setHost(std::make_unique<QuietHost>());
     toolkit::startGraphics();
+    // As in the editor, the board list keeps its spatial index while the items come.
+    boardList.useIndex(true);
     generate(items);
 
     currentView = createView();
@@ -124,29 +156,28 @@ int main(int argc, char** argv)
         walkLayerPasses(boardList, 0xFFFF, w);
     });
     std::printf("  walk over the layer passes, no drawing: %8.2f ms\n", walk);
-    const double start = bestOf(runs, [&] { redrawView(view); });
-    std::printf("  start view (4000 units over 385 px):    %8.2f ms  (%.1f x the walk)\n", start, start / walk);
+    const ViewTimes start = timeView(view, runs);
+    print("start view (4000 units over 385 px):", start);
     fastDrawing = 1;
-    const double startFast = bestOf(runs, [&] { redrawView(view); });
+    print("start view, fast drawing:", timeView(view, runs));
     fastDrawing = 0;
-    std::printf("  start view, fast drawing:               %8.2f ms  (%.2f x the start view)\n", startFast,
-                startFast / start);
     while (zoomInArea(view, int16_t(gfx::getmaxx()), int16_t(gfx::getmaxy()))) {
     }
-    const double deep = bestOf(runs, [&] { redrawView(view); });
-    std::printf("  deepest zoom (%d units over 385 px):   %8.2f ms  (%.2f x the start view)\n", view.extentX,
-                deep, deep / start);
+    const ViewTimes deep = timeView(view, runs);
+    char name[64];
+    std::snprintf(name, sizeof name, "deepest zoom (%d units over 385 px):", view.extentX);
+    print(name, deep);
     fastDrawing = 1;
-    const double deepFast = bestOf(runs, [&] { redrawView(view); });
-    std::printf("  deepest zoom, fast drawing:             %8.2f ms  (%.2f x the start view)\n", deepFast,
-                deepFast / start);
+    print("deepest zoom, fast drawing:", timeView(view, runs));
     // The goals: the start view of 100 000 items kept at about 12 ms; on 1 000 000 items the
     // start view within 100 ms and the deepest zoom within 5 ms.
     if (items >= 1000000) {
-        std::printf("summary|Redraw of %d items, start view|<= 100 ms|%.1f ms\n", items, start);
-        std::printf("summary|Redraw of %d items, deepest zoom|<= 5 ms|%.2f ms\n", items, deep);
+        std::printf("summary|Redraw of %d items, start view (processor time)|<= 100 ms|%.1f ms\n", items, start.indexed);
+        std::printf("summary|Redraw of %d items, deepest zoom (processor time)|<= 5 ms|%.2f ms\n", items, deep.indexed);
+        std::printf("summary|Redraw of %d items, deepest zoom: walk of the items in view, no drawing|-|%.2f ms\n", items,
+                    deep.found);
     } else {
-        std::printf("summary|Redraw of %d items, start view|kept (12 ms)|%.1f ms\n", items, start);
+        std::printf("summary|Redraw of %d items, start view (processor time)|kept (12 ms)|%.1f ms\n", items, start.indexed);
     }
     std::fflush(stdout);
     std::_Exit(0);

@@ -18,7 +18,7 @@
 struct BoardHistory::Record {
     enum class Kind : uint8_t { linked, unlinked, changed };
     Kind kind = Kind::changed;
-    ItemList* list = nullptr;      // linked, unlinked: the list and the node the change was after
+    ItemList* list = nullptr;      // the list; linked, unlinked: and the node the change was after
     ItemNode* before = nullptr;
     ItemNode* node = nullptr;      // linked, unlinked: the node itself
     BoardItem* item = nullptr;     // changed: the item on the board
@@ -171,13 +171,13 @@ std::unique_ptr<ItemNode> BoardHistory::unlinked(ItemList& list, ItemNode* befor
     return node;
 }
 
-void BoardHistory::changing(BoardItem& item) noexcept
+void BoardHistory::changing(ItemList& list, BoardItem& item) noexcept
 {
     if (!recording()) return;
     record(itemBytes(item), [&] {
         Record r;
         r.kind = Record::Kind::changed;
-        r.item = &item;
+        r.list = &list, r.item = &item;
         r.otherState = item.clone();
         return r;
     });
@@ -193,6 +193,7 @@ void BoardHistory::apply(Record& record, bool forward)
 {
     if (record.kind == Record::Kind::changed) {
         record.item->swapState(*record.otherState);
+        record.list->changed(*record.item);
         return;
     }
     // A linked node is on its list after the step and off it before; an unlinked one the reverse.

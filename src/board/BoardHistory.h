@@ -43,12 +43,13 @@ public:
     void closeStep();
     bool stepOpen() const { return m_open; }
 
-    // Recording, called by the item list. A change made while no step is open cannot be taken
+    // Recording, called by the item list (`changing`: an item of the list or a member of a
+    // complex on it is about to change; taking the change back tells that list). A change made while no step is open cannot be taken
     // back and makes the history forget everything. `unlinked` hands the node back when it is not
     // kept (the list then frees it), and null when the history holds it.
     void linked(ItemList& list, ItemNode* before, ItemNode* node) noexcept;
     std::unique_ptr<ItemNode> unlinked(ItemList& list, ItemNode* before, std::unique_ptr<ItemNode> node) noexcept;
-    void changing(BoardItem& item) noexcept;
+    void changing(ItemList& list, BoardItem& item) noexcept;
     // A change that no record can take back: the history forgets every step, and the step under
     // way records nothing more.
     void forget() noexcept;

@@ -31,9 +31,9 @@ void BoardItem::setLayer(int16_t n)
 
 BoardItem* BoardItem::placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy)
 {
-    BoardItem* added = boardList.add(std::move(copy));
-    added->moveBy(dx, dy);
-    return added;
+    // Moved before it comes onto the list, so that the list files it where it lies.
+    copy->moveBy(dx, dy);
+    return boardList.add(std::move(copy));
 }
 
 void BoardItem::swapState(BoardItem& other)

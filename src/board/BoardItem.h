@@ -63,6 +63,12 @@ protected:
     // The end of every copy: the copy goes to the front of the board list (whichever list the
     // original is in) and moves by (dx, dy); it comes back for the caller to show.
     static BoardItem* placeCopy(std::unique_ptr<BoardItem> copy, int16_t dx, int16_t dy);
+
+private:
+    friend class SpatialIndex;
+    static constexpr uint32_t noIndexSlot = UINT32_MAX;
+    // Where the spatial index of the list the item is on keeps it; not copied, cloned or swapped.
+    uint32_t m_indexSlot = noIndexSlot;
 };
 
 // Constructs an item as though `layer` were the current layer, as copies are made: a copy lies on

@@ -3,6 +3,7 @@
 #include "board/BoardHistory.h"
 #include "board/ComplexItem.h"
 #include "board/Layers.h"
+#include "board/SpatialIndex.h"
 
 #include <algorithm>
 
@@ -18,6 +19,9 @@ union BoardStorage {
 
 constinit BoardStorage boardStorage;
 
+// Changes of lists without an index (see ItemList::unindexedChanges).
+uint64_t unindexedChangeCount = 0;
+
 } // namespace
 
 ItemList& boardList = boardStorage.list;
@@ -31,11 +35,26 @@ ItemList::~ItemList()
     }
 }
 
+uint64_t ItemList::unindexedChanges() { return unindexedChangeCount; }
+
+void ItemList::useIndex(bool on)
+{
+    if (!on) m_index.reset();
+    else if (!m_index) m_index = std::make_unique<SpatialIndex>(*this);
+}
+
+void ItemList::noteLinked(ItemNode* before, ItemNode& node)
+{
+    if (m_index) m_index->linked(*node.item, before ? before->item.get() : nullptr, node.next ? node.next->item.get() : nullptr);
+    else ++unindexedChangeCount;
+}
+
 void ItemList::linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node)
 {
     std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
     node->next = std::move(link);
     link = std::move(node);
+    noteLinked(before, *link);
 }
 
 std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
@@ -43,7 +62,15 @@ std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
     std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
     std::unique_ptr<ItemNode> node = std::move(link);
     link = std::move(node->next);
+    if (m_index) m_index->unlinked(*node->item);
+    else ++unindexedChangeCount;
     return node;
+}
+
+void ItemList::changed(BoardItem& item)
+{
+    if (m_index) m_index->changed(item);
+    else ++unindexedChangeCount;
 }
 
 void ItemList::discardAfter(ItemNode* before)
@@ -54,7 +81,7 @@ void ItemList::discardAfter(ItemNode* before)
 
 void ItemList::recordChange(BoardItem& item)
 {
-    if (m_history) m_history->changing(item);
+    if (m_history) m_history->changing(*this, item);
 }
 
 BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
@@ -86,6 +113,7 @@ void ItemList::moveItem(BoardItem& item, int16_t dx, int16_t dy)
 {
     recordChange(item);
     item.moveBy(dx, dy);
+    changed(item);
 }
 
 bool ItemList::removeNested(BoardItem* item)
@@ -167,6 +195,7 @@ BoardItem* ItemList::moveIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int1
         if (watcher) watcher->changing(item);
         recordChange(item);
         item.moveBy(dx, dy);
+        changed(item);
         if (watcher) watcher->changed(item);
         last = &item;
     });
@@ -180,6 +209,7 @@ void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t 
         if (watcher) watcher->changing(item);
         recordChange(item);
         item.rotateQuarter(p, q);
+        changed(item);
         if (watcher) watcher->changed(item);
     });
 }

@@ -2,6 +2,7 @@
 // The singly linked list of board items, newest first, that owns its items. The board is one list
 // (`boardList`); every complex keeps its members in a list of its own.
 #include "board/BoardItem.h"
+#include "board/SpatialIndex.h"
 
 #include <memory>
 
@@ -49,6 +50,20 @@ public:
     // (dx, dy); the history, if any, keeps its state from before.
     void moveItem(BoardItem& item, int16_t dx, int16_t dy);
 
+    // The item's figure changed in place (an item of this list, or a member of a complex on it):
+    // the spatial index, if any, files it again. The list's own operations say so themselves.
+    void changed(BoardItem& item);
+
+    // A spatial index of the list's items (the board's, for the editor's views), kept in step
+    // with every change of the list from now on; or none.
+    void useIndex(bool on);
+    SpatialIndex* index() const { return m_index.get(); }
+
+    // Counts the changes of order of every list without an index, and of the items reported
+    // changed on such lists: an index compares it to know when its complexes' members may have
+    // changed.
+    static uint64_t unindexedChanges();
+
     // The undo history that records every change of this list made by the operations here (and
     // by the copies that items place on it), or none.
     void setHistory(BoardHistory* history) { m_history = history; }
@@ -90,9 +105,11 @@ private:
     // Takes out the node after `before` for good: the history keeps it, or it is freed.
     void discardAfter(ItemNode* before);
     void recordChange(BoardItem& item);
+    void noteLinked(ItemNode* before, ItemNode& node);
 
     std::unique_ptr<ItemNode> m_head;
     BoardHistory* m_history = nullptr;
+    std::unique_ptr<SpatialIndex> m_index;
 };
 
 // The board: the one top-level list, alive for the whole run and never destroyed.

@@ -9,6 +9,7 @@
 
 class BoardItem;
 class ItemList;
+struct BoardArea;
 
 class LayerPassVisitor {
 public:
@@ -20,6 +21,11 @@ public:
 };
 
 void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
+
+// The same passes over only the items whose figures may meet the area, as the list's spatial
+// index finds them (a complex whole, when any member may), in the same order; without an index,
+// or when it cannot answer, every item.
+void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea& area);
 
 // The items of one pass alone.
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor);

@@ -1,5 +1,6 @@
 #include "editor/EditorStart.h"
 
+#include "board/ItemList.h"
 #include "board/Layers.h"
 #include "boardfile/WorkingPaths.h"
 #include "editor/EditorMenus.h"
@@ -55,6 +56,8 @@ void startEditor()
     reportStateAtExit();
     buildEditorMenus();
     useBoardHistory();
+    // Redraws walk only the items in view.
+    boardList.useIndex(true);
     readout = createReadout();
     currentView = nullptr;
     currentView = createView();

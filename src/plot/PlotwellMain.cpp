@@ -9,6 +9,7 @@
 #include "plot/BoardLoad.h"
 #include "plot/BoardPlot.h"
 #include "plot/FabricationSet.h"
+#include "plot/HeapPages.h"
 #include "plot/LayerRoles.h"
 #include "plot/OptionReader.h"
 #include "plot/OptionValues.h"
@@ -255,6 +256,7 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
 
 int main(int argc, char** argv)
 {
+    useLargeHeapPages();
     auto board = std::make_unique<ItemList>();
     currentLayer = 0;  // an item without a layer clause lies on layer 0
 

@@ -8,6 +8,7 @@
 #include "views/ViewTransforms.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <optional>
 
@@ -70,6 +71,32 @@ private:
 };
 
 } // namespace
+
+std::optional<BoardArea> viewArea(const ViewWindow& view)
+{
+    if (view.pixelWidth <= 0 || view.pixelHeight <= 0 || view.extentX <= 0 || view.extentY <= 0 || !view.panel)
+        return std::nullopt;
+    // The pixels a figure may touch, relative to the panel: 0 to w across, 0 to h down (clipped
+    // to the screen, as ViewDrawing clips).
+    const toolkit::Panel& panel = *view.panel;
+    const double w = std::min<int>(panel.x2, gfx::getmaxx()) - panel.x1;
+    const double h = std::min<int>(panel.y2, gfx::getmaxy()) - panel.y1;
+    // Board units per pixel, across and up. A point's pixel lies within one pixel of its exact
+    // place (quotients truncate); a band reaches r pixels around its points and a disc r + 1
+    // across and 2 (r + 1) up and down, where r (halfPixels) is at most the figure's reach in
+    // board units times pixelWidth / extentX. Two pixels of slack on every side cover the
+    // truncation and the disc's extra pixel; the reach counts once across and 2 k times up and
+    // down, where k is how many more board units a pixel spans up than across.
+    const double ux = double(view.extentX) / view.pixelWidth, uy = double(view.extentY) / view.pixelHeight;
+    BoardArea area;
+    area.x1 = int32_t(std::floor(view.originX - 2 * ux)) - 1;
+    area.x2 = int32_t(std::ceil(view.originX + (w + 2) * ux)) + 1;
+    area.y1 = int32_t(std::floor(view.originY + (view.pixelHeight - h - 3) * uy)) - 1;
+    area.y2 = int32_t(std::ceil(view.originY + (view.pixelHeight + 3) * uy)) + 1;
+    area.widenX = 1;
+    area.widenY = 2 * uy / ux;
+    return area;
+}
 
 int32_t halfPixels(const ViewWindow& view, int16_t size)
 {

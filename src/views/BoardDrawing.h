@@ -4,10 +4,12 @@
 // while it draws where the figure may reach it (and holds it still otherwise). They set colour
 // and line style from the pen but not the write mode: callers that want exclusive-or set it
 // around the call.
+#include "board/SpatialIndex.h"
 #include "views/Pen.h"
 #include "views/ViewWindow.h"
 
 #include <cstdint>
+#include <optional>
 
 // Fast drawing: wide lines as their centre line only and discs as circle outlines. 0 at start;
 // switched by the FAST command.
@@ -27,3 +29,9 @@ void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int1
 
 // Half of a size in board units, in pixels of the view across: (pixelWidth * size / extentX) / 2.
 int32_t halfPixels(const ViewWindow& view, int16_t size);
+
+// The part of the board whose figures can put a pixel into the view, as the operations above
+// draw them: every figure that lies wholly outside it (as board coordinates say, before any
+// transform into the view's 16-bit pixels) leaves the view untouched. None when the view's scale
+// gives no such bound (a size of 0 or less).
+std::optional<BoardArea> viewArea(const ViewWindow& view);

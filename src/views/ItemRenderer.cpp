@@ -136,7 +136,12 @@ void ItemRenderer::drawAll(const ItemList& list) const
 {
     toolkit::setCursorShape(toolkit::hourglassShape);
     ScreenPasses passes(*this);
-    walkLayerPasses(list, m_layerMask, passes);
+    // Only the items that can show in the view, when the list has a spatial index.
+    const std::optional<BoardArea> area = m_view ? viewArea(*m_view) : std::nullopt;
+    if (area)
+        walkLayerPasses(list, m_layerMask, passes, *area);
+    else
+        walkLayerPasses(list, m_layerMask, passes);
     toolkit::setCursorShape(toolkit::arrowShape);
 }
 

@@ -88,26 +88,45 @@ bool boundaryRows(int32_t a, int32_t b, std::vector<int>& lo, std::vector<int>& 
     return runs;
 }
 
+// The offsets of one band as the swept line takes them, kept from one band to the next: a trace's
+// text strokes and a board's traces mostly share their sizes.
+struct BandOffsets {
+    int32_t a = -1, b = -1;
+    bool centre = false;
+    bool runs = false;           // the boundary is one run on every row
+    bool centreJoined = false;   // the centre line is among the offsets
+    std::vector<int> lo, hi;
+
+    void make(int32_t newA, int32_t newB, bool withCentre)
+    {
+        if (newA == a && newB == b && withCentre == centre) return;
+        a = newA, b = newB, centre = withCentre;
+        runs = boundaryRows(a, b, lo, hi);
+        centreJoined = false;
+        if (!runs || !centre) return;
+        // The centre line joins the offsets when row 0 holds no offset or starts at 1.
+        if (lo.empty()) {
+            lo.push_back(0), hi.push_back(0), centreJoined = true;
+        } else if (lo[0] > hi[0] || lo[0] <= 1) {
+            hi[0] = std::max(hi[0], 0);
+            lo[0] = 0;
+            centreJoined = true;
+        }
+    }
+};
+
 } // namespace
 
 void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b, bool centre)
 {
     // Drawn over, the segments make the same dots whatever their order: on a page they go into
     // its rows together, row by row, the centre line (offset 0) with them.
-    thread_local std::vector<int> lo, hi;
-    if (boundaryRows(a, b, lo, hi)) {
-        // The centre line joins the offsets when row 0 holds no offset or starts at 1.
-        bool centreJoined = false;
-        if (centre && lo.empty()) lo.push_back(0), hi.push_back(0), centreJoined = true;
-        if (centre && !centreJoined && (lo[0] > hi[0] || lo[0] <= 1)) {
-            hi[0] = std::max(hi[0], 0);
-            lo[0] = 0;
-            centreJoined = true;
-        }
-        if (gfx::sweptline(sx1, sy1, sx2, sy2, lo.data(), hi.data(), static_cast<int>(lo.size()))) {
-            if (centre && !centreJoined) gfx::line(sx1, sy1, sx2, sy2);
-            return;
-        }
+    thread_local BandOffsets offsets;
+    offsets.make(a, b, centre);
+    if (offsets.runs &&
+        gfx::sweptline(sx1, sy1, sx2, sy2, offsets.lo.data(), offsets.hi.data(), static_cast<int>(offsets.lo.size()))) {
+        if (centre && !offsets.centreJoined) gfx::line(sx1, sy1, sx2, sy2);
+        return;
     }
     walkEllipse(a, b, [&](int32_t x, int32_t y) { drawFour(sx1, sy1, sx2, sy2, x, y); });
     if (centre) gfx::line(sx1, sy1, sx2, sy2);

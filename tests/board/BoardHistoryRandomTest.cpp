@@ -1,8 +1,10 @@
 // Thousands of random commands on the board list, with undos and redos among them, against a
 // model of the board: the model keeps the board as written (the saved file's text) and its items
 // in order after every step, and moves along that line of states as undo and redo should. After
-// every command, undo and redo the board must be what the model says.
+// every command, undo and redo the board must be what the model says, and the board list's spatial
+// index must agree with the slow way of finding what meets an area.
 #include "BoardFixture.h"
+#include "IndexCheck.h"
 
 #include "board/BoardHistory.h"
 #include "board/ComplexItem.h"
@@ -252,10 +254,16 @@ void RandomCommands::check(int number) const
     ASSERT_EQ(state.order, m_states[m_at].order) << "after command " << number;
     ASSERT_EQ(boardHistory.undoSteps(), m_at);
     ASSERT_EQ(boardHistory.redoSteps(), m_states.size() - 1 - m_at);
+    std::mt19937 areas{unsigned(number)};
+    indexcheck::expectIndexAgrees(boardList, areas);
 }
 
 TEST_F(BoardHistoryRandom, ThousandsOfCommandsUndoneAndRedoneFollowTheModel)
 {
+    boardList.useIndex(true);
+    struct NoIndexAfter {
+        ~NoIndexAfter() { boardList.useIndex(false); }
+    } noIndexAfter;
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         BoardFixture::reset();

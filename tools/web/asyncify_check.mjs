@@ -1,6 +1,7 @@
 // Reads ASYNCIFY_ADVISE's lines ("[asyncify] F can change the state due to G") and the list of
 // name patterns left out of the instrumentation, and reports every left-out function that reaches
-// a wait through a direct call of a function the list keeps. A left-out function that the advice
+// a wait through a direct call of a function the list keeps, and every pattern that matches no
+// function able to reach a wait (stale after a rename, and keeping nothing out). A left-out function that the advice
 // finds on its own ("initial scan") makes indirect calls (the graphics devices, the raster drivers,
 // the host's screen calls from the drawing paths), which never wait; the imports that do wait
 // (emscripten_sleep, and the wait for the page's next event) are called by the browser host's
@@ -29,6 +30,11 @@ for (const waiter of ['host::BrowserHost::sleep(int)', 'host::BrowserHost::idle(
   if (!reasons.has(waiter)) problems.push(`${waiter} is not among the functions that can wait`);
   if (leftOut(waiter)) problems.push(`the list leaves out ${waiter}, which calls a waiting import`);
 }
+// A pattern that matches no function able to reach a wait is stale (the function was renamed,
+// inlined or no longer waits) and keeps nothing out of the instrumentation.
+for (let i = 0; i < patterns.length; ++i)
+  if (![...reasons.keys()].some(name => matchers[i].test(name)))
+    problems.push(`${patterns[i]}: matches no function that can reach a wait (renamed, inlined or gone?)`);
 let checked = 0;
 for (const [name, reason] of reasons) {
   if (!leftOut(name)) continue;

@@ -2,9 +2,10 @@
 # Checks the list of functions left out of the asyncify instrumentation
 # (src/platform/host/browser/asyncify-remove.txt) against ASYNCIFY_ADVISE: links the editor once
 # more without the list and with the advice on, and fails when a function the list leaves out was
-# found able to reach a wait through a function the list keeps. A function left out only for its
-# indirect calls (the host's screen and event calls from the drawing paths, which never wait) is
-# named in the list's comments; any other one found by the initial scan fails too.
+# found able to reach a wait through a function the list keeps. A function the analysis finds on
+# its own ("initial scan": it makes indirect calls) cannot be checked this way: the list's comments
+# say why those calls never wait. A pattern that matches no function able to reach a wait is
+# stale (renamed, inlined or gone) and fails.
 #   tools/web/asyncify_check.sh [BUILD_DIR]     (default build-web)
 set -euo pipefail
 cd "$(dirname "$0")/../.."

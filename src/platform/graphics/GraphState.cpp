@@ -23,11 +23,7 @@ constexpr uint8_t predefinedFills[12][8] = {
 
 } // namespace
 
-GraphState& state()
-{
-    static GraphState theState;
-    return theState;
-}
+constinit GraphState theState;
 
 } // namespace gfx::detail
 

@@ -41,7 +41,10 @@ struct GraphState {
     bool directDots = true;
 };
 
-GraphState& state();
+// The state itself, initialised before any code runs (no order of start-up to mind), read
+// inline: every figure and setting goes through it.
+extern GraphState theState;
+inline GraphState& state() { return theState; }
 
 // Whether graphics is open; when not, records errorNotInitialised and answers false.
 bool ready();

@@ -318,14 +318,15 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     left -= widest;
     right += widest;
 
-    if (nearest >= 0 && left >= clip_.x1 && right <= clip_.x2 && right - left < 128) {
-        // A band no wider than 128 dots and not cut across by the clip: each row is gathered in
-        // one 128-bit number (its top bit dot `left`) with no test per piece, as every piece lies
-        // within the band, and both halves of an offset row are added whether or not they meet.
-        using Bits = unsigned __int128;
+    // A band no wider than 64 or 128 dots and not cut across by the clip: each row is gathered in
+    // one 64- or 128-bit number (its top bit dot `left`) with no test per piece, as every piece
+    // lies within the band, and both halves of an offset row are added whether or not they meet.
+    auto narrow = [&](auto zero) {
+        using Bits = decltype(zero);
+        constexpr int64_t width = sizeof(Bits) * 8;
         const Bits all = ~Bits{0};
-        auto piece = [&](int64_t a, int64_t b) { return (all >> (a - left)) & (all << (127 - (b - left))); };
-        const int64_t sh = left & 63;
+        auto piece = [&](int64_t a, int64_t b) { return (all >> (a - left)) & (all << (width - 1 - (b - left))); };
+        const int sh = int(left & 63);
         const int firstWord = int(left >> 6);
         for (int64_t y = top; y <= bottom; ++y) {
             if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
@@ -341,11 +342,25 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             for (int64_t d = std::max<int64_t>(1, first - y), dMax = std::min(reach, last - y); d <= dMax; ++d) add(y + d, d);
             if (v == 0) continue;
             // Dot `left` + i is bit sh + i of the page words from firstWord on.
-            const Bits head = v >> sh;
-            const uint64_t words[3] = {uint64_t(head >> 64), uint64_t(head), sh ? uint64_t((v << (128 - sh)) >> 64) : 0};
+            uint64_t words[3] = {};
+            if constexpr (width == 64) {
+                words[0] = v >> sh;
+                words[1] = sh ? v << (64 - sh) : 0;
+            } else {
+                const Bits head = v >> sh;
+                words[0] = uint64_t(head >> 64);
+                words[1] = uint64_t(head);
+                words[2] = sh ? uint64_t((v << (128 - sh)) >> 64) : 0;
+            }
             for (int w = 0; w < 3; ++w)
                 if (words[w]) dots.word(int(y), firstWord + w, words[w]);
         }
+    };
+    if (nearest >= 0 && left >= clip_.x1 && right <= clip_.x2 && right - left < 128) {
+        if (right - left < 64)
+            narrow(uint64_t{0});
+        else
+            narrow(static_cast<unsigned __int128>(0));
         return;
     }
 

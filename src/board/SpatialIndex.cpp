@@ -1,0 +1,304 @@
+#include "board/SpatialIndex.h"
+
+#include "board/BoardItem.h"
+#include "board/FigureExtent.h"
+#include "board/ItemList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <new>
+
+struct SpatialIndex::Entry {
+    int64_t order;  // the node's place in the list: smaller is nearer the head
+    BoardItem* item;
+    int16_t x1, y1, x2, y2;  // the box of the figure's points
+    uint16_t reach;
+    uint32_t slot;
+};
+
+namespace {
+
+// The grids: grid g has cells of 256 << g units, 256 >> g to a side; the last is one cell.
+constexpr int gridCount = 9;
+constexpr int finestShift = 8;
+
+constexpr uint32_t gridSide(int grid) { return 256u >> grid; }
+
+constexpr uint32_t gridBase(int grid)
+{
+    uint32_t base = 0;
+    for (int g = 0; g < grid; ++g) base += gridSide(g) * gridSide(g);
+    return base;
+}
+
+constexpr uint32_t cellCount = gridBase(gridCount);
+// Beyond the grids: the items without a figure, and the items not yet filed.
+constexpr uint32_t noFigureCell = cellCount;
+constexpr uint32_t pendingCell = cellCount + 1;
+
+// The space between the order numbers of neighbouring nodes when they are given afresh.
+constexpr int64_t orderGap = int64_t{1} << 32;
+
+// Board coordinates as distances from the plane's lower-left corner.
+constexpr int32_t fromCorner(int32_t v) { return v + 32768; }
+
+// A reach widened by a factor kept in 256ths.
+int64_t widened(uint32_t reach, int64_t factor256) { return (int64_t{reach} * factor256 + 255) >> 8; }
+
+int64_t factor256(double widen)
+{
+    if (!(widen >= 0)) return int64_t{1} << 40;  // not a number: as wide as anything
+    return static_cast<int64_t>(std::ceil(std::min(widen, 1e9) * 256));
+}
+
+} // namespace
+
+SpatialIndex::SpatialIndex(const ItemList& list) : m_list(list)
+{
+    m_cells.resize(cellCount + 2);
+    m_seenChanges = ItemList::unindexedChanges();
+    rebuild();
+}
+
+SpatialIndex::~SpatialIndex()
+{
+    // Items that stay alive (the list is not being destroyed) must not keep a slot number.
+    for (const ItemNode* node = m_list.head(); node; node = node->next.get())
+        node->item->m_indexSlot = BoardItem::noIndexSlot;
+}
+
+int64_t SpatialIndex::orderOf(const BoardItem& item) const
+{
+    const Place place = m_places[item.m_indexSlot];
+    return m_cells[place.cell][place.pos].order;
+}
+
+uint32_t SpatialIndex::measure(Entry& entry)
+{
+    const FigureExtent extent = figureExtent(*entry.item);
+    entry.x1 = extent.x1, entry.y1 = extent.y1, entry.x2 = extent.x2, entry.y2 = extent.y2;
+    entry.reach = extent.reach;
+    if (extent.empty) return noFigureCell;
+    const int32_t ux = fromCorner(extent.x1), uy = fromCorner(extent.y1);
+    const int32_t size = std::max(extent.x2 - extent.x1, extent.y2 - extent.y1);
+    int grid = 0;
+    while (grid < gridCount - 1 && size >= (int32_t{1} << (finestShift + grid))) ++grid;
+    const int shift = finestShift + grid;
+    m_gridReach[grid] = std::max(m_gridReach[grid], extent.reach);
+    return gridBase(grid) + uint32_t(uy >> shift) * gridSide(grid) + uint32_t(ux >> shift);
+}
+
+void SpatialIndex::put(const Entry& entry, uint32_t cell)
+{
+    std::vector<Entry>& entries = m_cells[cell];
+    entries.push_back(entry);
+    m_places[entry.slot] = {cell, uint32_t(entries.size() - 1)};
+}
+
+void SpatialIndex::fileWaiting()
+{
+    // Counted first, so that every cell grows once.
+    std::vector<Entry> waiting;
+    waiting.swap(m_cells[pendingCell]);
+    std::vector<uint32_t> cells(waiting.size());
+    std::vector<uint32_t> counts(cellCount + 1);
+    for (std::size_t i = 0; i < waiting.size(); ++i) ++counts[cells[i] = measure(waiting[i])];
+    for (uint32_t cell = 0; cell <= cellCount; ++cell)
+        if (counts[cell]) m_cells[cell].reserve(m_cells[cell].size() + counts[cell]);
+    for (std::size_t i = 0; i < waiting.size(); ++i) put(waiting[i], cells[i]);
+}
+
+SpatialIndex::Entry SpatialIndex::unfile(uint32_t slot)
+{
+    const Place place = m_places[slot];
+    std::vector<Entry>& entries = m_cells[place.cell];
+    const Entry entry = entries[place.pos];
+    entries[place.pos] = entries.back();
+    m_places[entries[place.pos].slot].pos = place.pos;
+    entries.pop_back();
+    return entry;
+}
+
+void SpatialIndex::insert(BoardItem& item, int64_t order)
+{
+    uint32_t slot;
+    if (!m_freeSlots.empty()) {
+        slot = m_freeSlots.back();
+        m_freeSlots.pop_back();
+    } else {
+        m_places.push_back({});
+        slot = uint32_t(m_places.size() - 1);
+    }
+    item.m_indexSlot = slot;
+    ++m_count;
+    // Filed under its figure at the next query: a load of many items measures them all at once.
+    put({order, &item, 0, 0, 0, 0, 0, slot}, pendingCell);
+    if (item.isComplex()) m_complexSlots.push_back(slot);
+}
+
+void SpatialIndex::refile(BoardItem& item)
+{
+    const uint32_t slot = item.m_indexSlot;
+    if (m_places[slot].cell == pendingCell) return;  // measured when it is filed
+    Entry entry = unfile(slot);
+    put(entry, measure(entry));
+}
+
+void SpatialIndex::linked(BoardItem& item, const BoardItem* before, const BoardItem* next) noexcept
+{
+    if (m_failed) return;
+    try {
+        // An order number between the neighbours'; where there is no room left, any number now
+        // and all of them given afresh before the next query.
+        int64_t order = 0;
+        if (before && next) {
+            const int64_t low = orderOf(*before), high = orderOf(*next);
+            const uint64_t room = uint64_t(high) - uint64_t(low);
+            if (high > low && room >= 2) order = low + int64_t(room / 2);
+            else order = low, m_orderStale = true;
+        } else if (next) {
+            const int64_t high = orderOf(*next);
+            if (high >= INT64_MIN + 2 * orderGap) order = high - orderGap;
+            else order = high, m_orderStale = true;
+        } else if (before) {
+            const int64_t low = orderOf(*before);
+            if (low <= INT64_MAX - 2 * orderGap) order = low + orderGap;
+            else order = low, m_orderStale = true;
+        }
+        insert(item, order);
+    } catch (const std::bad_alloc&) {
+        fail();
+    }
+}
+
+void SpatialIndex::unlinked(BoardItem& item) noexcept
+{
+    if (m_failed || item.m_indexSlot == BoardItem::noIndexSlot) return;
+    const uint32_t slot = item.m_indexSlot;
+    unfile(slot);
+    item.m_indexSlot = BoardItem::noIndexSlot;
+    --m_count;
+    if (item.isComplex()) {
+        const auto at = std::find(m_complexSlots.begin(), m_complexSlots.end(), slot);
+        if (at != m_complexSlots.end()) *at = m_complexSlots.back(), m_complexSlots.pop_back();
+    }
+    try {
+        m_freeSlots.push_back(slot);
+    } catch (const std::bad_alloc&) {
+        fail();
+    }
+}
+
+void SpatialIndex::changed(BoardItem& item) noexcept
+{
+    if (m_failed) return;
+    if (item.m_indexSlot == BoardItem::noIndexSlot) {
+        m_complexesStale = true;
+        return;
+    }
+    try {
+        refile(item);
+    } catch (const std::bad_alloc&) {
+        fail();
+    }
+}
+
+void SpatialIndex::renumber()
+{
+    int64_t order = 0;
+    for (const ItemNode* node = m_list.head(); node; node = node->next.get(), order += orderGap) {
+        const Place place = m_places[node->item->m_indexSlot];
+        m_cells[place.cell][place.pos].order = order;
+    }
+    m_orderStale = false;
+}
+
+void SpatialIndex::refileComplexes()
+{
+    for (uint32_t slot : m_complexSlots) {
+        const Place place = m_places[slot];
+        refile(*m_cells[place.cell][place.pos].item);
+    }
+}
+
+bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& items)
+{
+    items.clear();
+    if (m_failed && !rebuild()) return false;
+    try {
+        if (!m_cells[pendingCell].empty()) fileWaiting();
+        const uint64_t changes = ItemList::unindexedChanges();
+        if (m_complexesStale || changes != m_seenChanges) {
+            refileComplexes();
+            m_complexesStale = false;
+            m_seenChanges = changes;
+        }
+        if (m_orderStale) renumber();
+
+        const int64_t fx = factor256(area.widenX), fy = factor256(area.widenY);
+        m_found.clear();
+        for (int grid = 0; grid < gridCount; ++grid) {
+            // The cells whose items can reach the area: an item's box lies within its cell and
+            // the next ones up and to the right, and its reach goes at most this far beyond.
+            const int shift = finestShift + grid;
+            const int64_t side = gridSide(grid);
+            const int64_t rx = widened(m_gridReach[grid], fx), ry = widened(m_gridReach[grid], fy);
+            const int64_t qx1 = fromCorner(area.x1) - rx, qx2 = fromCorner(area.x2) + rx;
+            const int64_t qy1 = fromCorner(area.y1) - ry, qy2 = fromCorner(area.y2) + ry;
+            if (qx2 < 0 || qy2 < 0 || qx1 > 65535 || qy1 > 65535) continue;
+            const int64_t cx1 = std::max<int64_t>(0, (std::max<int64_t>(qx1, 0) >> shift) - 1);
+            const int64_t cy1 = std::max<int64_t>(0, (std::max<int64_t>(qy1, 0) >> shift) - 1);
+            const int64_t cx2 = std::min<int64_t>(side - 1, std::min<int64_t>(qx2, 65535) >> shift);
+            const int64_t cy2 = std::min<int64_t>(side - 1, std::min<int64_t>(qy2, 65535) >> shift);
+            for (int64_t cy = cy1; cy <= cy2; ++cy) {
+                for (int64_t cx = cx1; cx <= cx2; ++cx) {
+                    for (const Entry& e : m_cells[gridBase(grid) + cy * side + cx]) {
+                        const int64_t ex = widened(e.reach, fx), ey = widened(e.reach, fy);
+                        if (e.x2 + ex >= area.x1 && e.x1 - ex <= area.x2 && e.y2 + ey >= area.y1 && e.y1 - ey <= area.y2)
+                            m_found.emplace_back(e.order, e.item);
+                    }
+                }
+            }
+        }
+        std::sort(m_found.begin(), m_found.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        items.reserve(m_found.size());
+        for (const auto& found : m_found) items.push_back(found.second);
+    } catch (const std::bad_alloc&) {
+        items.clear();
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool SpatialIndex::rebuild() noexcept
+{
+    m_failed = false;
+    try {
+        int64_t order = 0;
+        for (const ItemNode* node = m_list.head(); node; node = node->next.get(), order += orderGap)
+            insert(*node->item, order);
+        m_orderStale = false;
+        m_complexesStale = false;
+        m_seenChanges = ItemList::unindexedChanges();
+    } catch (const std::bad_alloc&) {
+        fail();
+        return false;
+    }
+    return true;
+}
+
+void SpatialIndex::fail() noexcept
+{
+    for (const ItemNode* node = m_list.head(); node; node = node->next.get())
+        node->item->m_indexSlot = BoardItem::noIndexSlot;
+    for (std::vector<Entry>& entries : m_cells) std::vector<Entry>().swap(entries);
+    std::vector<Place>().swap(m_places);
+    std::vector<uint32_t>().swap(m_freeSlots);
+    std::vector<uint32_t>().swap(m_complexSlots);
+    std::vector<std::pair<int64_t, const BoardItem*>>().swap(m_found);
+    m_count = 0;
+    m_orderStale = m_complexesStale = false;
+    m_failed = true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+// The spatial index of an item list (the board's): every item at the top of the list filed under
+// what its figure covers, so that a view's redraw meets only the items that can reach the view,
+// in list order, instead of walking the whole board.
+//
+// Items that come into the list wait unmeasured until the next query, which files them all at
+// once (a load of a large board measures its items in one go, growing each cell once).
+//
+// The plane of 16-bit coordinates is covered by grids of square cells, 256 units across at the
+// finest and twice as wide at each coarser grid; an item is filed once, in the finest grid whose
+// cells are wider than its box, under the cell of its box's lower-left corner (so its box lies
+// within that cell and the next ones up and to the right). A query looks at the cells of each grid
+// that such boxes can reach from the area, tests each item's box and sorts what it found back into
+// list order by the order numbers the index keeps for the list's nodes.
+//
+// The list tells the index of every change of its order (ItemList::linkAfter and unlinkAfter) and
+// of every item whose figure changed (ItemList::changed). A complex is filed under what its members
+// cover; as its members change through lists and calls that the index does not hear of, the boxes of
+// complexes are worked out again before a query whenever any list without an index has changed or a
+// member has been reported changed.
+//
+// The index never makes a change of the list fail: when memory runs out it lets go of everything
+// it holds and queries answer "not known" (the caller walks the whole list) until it could be
+// built again.
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class BoardItem;
+class ItemList;
+
+// The part of the board a renderer shows. A figure meets it when the box of the figure's points,
+// widened across by widenX times the figure's reach and up and down by widenY times it, overlaps
+// the area (borders included).
+struct BoardArea {
+    int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    double widenX = 1, widenY = 1;
+};
+
+class SpatialIndex {
+public:
+    explicit SpatialIndex(const ItemList& list);
+    ~SpatialIndex();
+    SpatialIndex(const SpatialIndex&) = delete;
+    SpatialIndex& operator=(const SpatialIndex&) = delete;
+
+    // The item has come into the list between `before` (null at the head) and `next` (null at the
+    // end).
+    void linked(BoardItem& item, const BoardItem* before, const BoardItem* next) noexcept;
+    // The item has left the list.
+    void unlinked(BoardItem& item) noexcept;
+    // The item's figure changed: an item of the list is filed again; any other item (a member of
+    // a complex) makes every complex's box be worked out again.
+    void changed(BoardItem& item) noexcept;
+
+    // The items whose figure meets the area, in list order; a complex is given whole, when any of
+    // its members may meet the area. False (and nothing given) when the index cannot answer.
+    bool query(const BoardArea& area, std::vector<const BoardItem*>& items);
+
+    // The number of items filed.
+    std::size_t size() const { return m_count; }
+
+private:
+    struct Entry;
+    struct Place {
+        uint32_t cell;
+        uint32_t pos;
+    };
+
+    void insert(BoardItem& item, int64_t order);
+    uint32_t measure(Entry& entry);
+    void put(const Entry& entry, uint32_t cell);
+    void fileWaiting();
+    Entry unfile(uint32_t slot);
+    void refile(BoardItem& item);
+    int64_t orderOf(const BoardItem& item) const;
+    void renumber();
+    void refileComplexes();
+    bool rebuild() noexcept;
+    void fail() noexcept;
+
+    const ItemList& m_list;
+    std::vector<std::vector<Entry>> m_cells;  // the grids, finest first; the last cell: no figure
+    std::vector<Place> m_places;              // by slot, the number an item keeps while filed
+    std::vector<uint32_t> m_freeSlots;
+    std::vector<uint32_t> m_complexSlots;     // the complexes filed
+    uint16_t m_gridReach[9] = {};            // the largest reach filed in each grid, ever
+    std::size_t m_count = 0;
+    bool m_orderStale = false;      // order numbers must be given again before a query
+    bool m_complexesStale = false;  // boxes of complexes must be worked out again
+    uint64_t m_seenChanges = 0;     // the changes of lists without an index seen so far
+    bool m_failed = false;          // memory ran out: nothing is filed
+    std::vector<std::pair<int64_t, const BoardItem*>> m_found;
+};
