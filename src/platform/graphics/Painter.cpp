@@ -328,18 +328,26 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
         auto piece = [&](int64_t a, int64_t b) { return (all >> (a - left)) & (all << (width - 1 - (b - left))); };
         const int sh = int(left & 63);
         const int firstWord = int(left >> 6);
+        // An offset row's two pieces are the same for the rows the same distance above and
+        // below: each is worked out once per line row and goes to both. Row y is gathered in
+        // rowBits[y - (first - reach)].
+        thread_local std::vector<Bits> rowBits;
+        rowBits.assign(size_t(last - first + 1 + 2 * reach), 0);
+        Bits* const out = rowBits.data();
+        for (int64_t r = first; r <= last; ++r) {
+            const Run& run = lineRows[size_t(r - first)];
+            const size_t at = size_t(r - first + reach);  // row r
+            for (int64_t d = 0; d <= reach; ++d) {
+                const int64_t lo = offsets.lo[d], hi = offsets.hi[d];
+                if (lo > hi) continue;
+                const Bits v = piece(run.lo - hi, run.hi - lo) | piece(run.lo + lo, run.hi + hi);
+                out[at - size_t(d)] |= v;
+                out[at + size_t(d)] |= v;
+            }
+        }
         for (int64_t y = top; y <= bottom; ++y) {
             if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
-            Bits v = 0;
-            auto add = [&](int64_t r, int64_t d) {
-                const int64_t lo = offsets.lo[d], hi = offsets.hi[d];
-                if (lo > hi) return;
-                const Run& run = lineRows[size_t(r - first)];
-                v |= piece(run.lo - hi, run.hi - lo) | piece(run.lo + lo, run.hi + hi);
-            };
-            // The line's rows at and above this one, then those below it.
-            for (int64_t d = std::max<int64_t>(0, y - last), dMax = std::min(reach, y - first); d <= dMax; ++d) add(y - d, d);
-            for (int64_t d = std::max<int64_t>(1, first - y), dMax = std::min(reach, last - y); d <= dMax; ++d) add(y + d, d);
+            const Bits v = out[size_t(y - first + reach)];
             if (v == 0) continue;
             // Dot `left` + i is bit sh + i of the page words from firstWord on.
             uint64_t words[3] = {};
