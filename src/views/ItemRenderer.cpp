@@ -91,10 +91,8 @@ private:
 void ItemRenderer::paint(const BoardItem& item, const Pen& pen) const
 {
     if (!view_) return;
-    if (pen.writeMode) gfx::setwritemode(gfx::xorPut);
     ViewPainter painter(pen, view_);
     item.figure(painter);
-    if (pen.writeMode) gfx::setwritemode(gfx::copyPut);
 }
 
 void ItemRenderer::draw(const BoardItem& item) const
