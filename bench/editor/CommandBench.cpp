@@ -1,31 +1,53 @@
 // The editor's long commands, timed as a user meets them, under input scripts in the headless
 // editor: LOAD PCB of a board of 100 000 items with its redraw, beside Plotwell reading the same
-// file; BLOCK MOVE of 10 000 items, and its undo (Ctrl+Z, with the redraw of the view) beside it.
-// Each figure is the run with the command less the same run
-// without it, best of three.
+// file, and the same for a board of 1 000 000 items spread over the whole board (a fifth of them
+// in the first view); BLOCK MOVE of 10 000 items, and its undo (Ctrl+Z, with the redraw of the
+// view) beside it. Each figure is the run with the command less the same run without it, best of
+// three, in wall time and in the processor time of the programs run (which a machine shared with
+// other work disturbs far less).
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-double seconds(const std::string& command)
+// The processor time of every finished child so far, user and system.
+double childCpu()
 {
-    double best = 1e9;
+    rusage usage{};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    auto secs = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return secs(usage.ru_utime) + secs(usage.ru_stime);
+}
+
+struct Took {
+    double wall = 1e9, cpu = 1e9;
+    Took operator-(const Took& other) const { return {wall - other.wall, cpu - other.cpu}; }
+};
+
+Took timed(const std::string& command)
+{
+    Took best;
     for (int i = 0; i < 3; ++i) {
         const auto start = std::chrono::steady_clock::now();
-        if (std::system(command.c_str()) < 0) return -1;
-        const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (took < best) best = took;
+        const double cpuStart = childCpu();
+        if (std::system(command.c_str()) < 0) return {-1, -1};
+        best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        best.cpu = std::min(best.cpu, childCpu() - cpuStart);
     }
     return best;
 }
+
+double seconds(const std::string& command) { return timed(command).wall; }
 
 // Items spread over the area the first view shows, (4000, 4000) to (8000, 8000), wholly inside it: vectors,
 // traces, pins and texts in turn on layers 0 to 7.
@@ -39,6 +61,31 @@ void writeBoard(const fs::path& file, int count)
         case 1: out << "trace { LEVEL " << layer << " position " << x << " " << y << " " << x << " " << y + 100 << " width 12 }\r\n"; break;
         case 2: out << "pin { LEVEL " << layer << " position " << x << " " << y << " 60 60 30 }\r\n"; break;
         default: out << "text { LEVEL " << layer << " position " << x << " " << y << " 50 0 \"U" << i % 100 << "\" }\r\n"; break;
+        }
+    }
+    out << "QUIT\r\n";
+}
+
+// Items like a dense real board's, spread over the whole board on all eight layers: pins with three
+// traces each, a few vectors and labels.
+void writeSpreadBoard(const fs::path& file, int count)
+{
+    std::ofstream out(file, std::ios::binary);
+    std::mt19937 random(12345);
+    auto within = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int i = 0; i < count; ++i) {
+        const int x = within(200, 10800), y = within(200, 7800), layer = i % 8;
+        const int x2 = std::clamp(x + within(-300, 300), 0, 11000), y2 = std::clamp(y + within(-300, 300), 0, 8000);
+        switch (i % 10) {
+        case 0: case 1: out << "pin { LEVEL " << layer << " position " << x << " " << y << " 60 60 30 }\r\n"; break;
+        case 8: out << "vector { LEVEL " << layer << " position " << x << " " << y << " " << x2 << " " << y2 << " }\r\n"; break;
+        case 9:
+            if (i % 100 == 9) {
+                out << "text { LEVEL " << layer << " position " << x << " " << y << " 60 0 \"U12\" }\r\n";
+                break;
+            }
+            [[fallthrough]];
+        default: out << "trace { LEVEL " << layer << " position " << x << " " << y << " " << x2 << " " << y2 << " width 12 }\r\n"; break;
         }
     }
     out << "QUIT\r\n";
@@ -70,13 +117,25 @@ int main()
     writeBoard(dir / "BIG.PCB", 100000);
     writeBoard(dir / "TENK.PCB", 10000);
 
-    const double start = seconds(editor(dir, startScript));
-    const double load = seconds(editor(dir, loadScript("BIG.PCB"))) - start;
-    const double plot = seconds("cd " + dir.string() + " && " CARVIX_BINARY_DIR "/src/plot/plotwell -OPS -Pfile -L0 BIG.PCB > /dev/null 2>&1");
-    std::printf("LOAD PCB of 100000 items with redraw: %.3f s; Plotwell reading the same file (no layer plotted): %.3f s; ratio %.1f\n",
-                load, plot, plot > 0 ? load / plot : 0.0);
-    std::printf("summary|LOAD PCB of 100000 items with its redraw against Plotwell reading it|<= 2x|%.1fx\n",
-                plot > 0 ? load / plot : 0.0);
+    writeSpreadBoard(dir / "MILLION.PCB", 1000000);
+
+    const Took start = timed(editor(dir, startScript));
+    const struct {
+        const char* file;
+        const char* name;
+    } boards[] = {{"BIG.PCB", "100000 items"}, {"MILLION.PCB", "1000000 items spread over the board"}};
+    for (const auto& board : boards) {
+        const Took load = timed(editor(dir, loadScript(board.file))) - start;
+        const Took plot = timed("cd " + dir.string() + " && " CARVIX_BINARY_DIR "/src/plot/plotwell -OPS -Pfile -L0 " +
+                                board.file + " > /dev/null 2>&1");
+        std::printf("LOAD PCB of %s with redraw: %.3f s (%.3f s processor); Plotwell reading the same file (no layer "
+                    "plotted): %.3f s (%.3f s); ratio %.1f (%.1f)\n",
+                    board.name, load.wall, load.cpu, plot.wall, plot.cpu, load.wall / plot.wall, load.cpu / plot.cpu);
+        std::printf("summary|LOAD PCB of %s with its redraw against Plotwell reading it (wall)|<= 2x|%.1fx\n",
+                    board.name, load.wall / plot.wall);
+        std::printf("summary|LOAD PCB of %s with its redraw against Plotwell reading it (processor time)|<= 2x|%.1fx\n",
+                    board.name, load.cpu / plot.cpu);
+    }
 
     const double loaded = seconds(editor(dir, loadScript("TENK.PCB")));
     // BLOCK MOVE over the whole first view, from its middle 100 units to the right.
@@ -84,7 +143,7 @@ int main()
         "move 190 8\nwait 4\nmove 180 80\nwait 4\nclick 180 80\nwait 4\n"
         "click 52 280\nwait 4\nclick 433 32\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
     const double moved = seconds(editor(dir, blockMove)) - loaded;
-    std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start);
+    std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start.wall);
     const double undone = seconds(editor(dir, blockMove + "key CTRL+Z\nwait 4\n")) - loaded - moved;
     std::printf("Undo of that BLOCK MOVE: %.3f s; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
     std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);

@@ -15,15 +15,32 @@
 #include <new>
 #include <utility>
 
+// A linked record stands for a run of `count` nodes linked one after another at the same place
+// (the front of the board list, where every new item goes): a LOAD PCB or BLOCK COPY of any size
+// is one record. While the run is off its list its nodes are held as a chain through their own
+// links, the first one linked on top.
 struct BoardHistory::Record {
     enum class Kind : uint8_t { linked, unlinked, changed };
     Kind kind = Kind::changed;
     ItemList* list = nullptr;      // the list; linked, unlinked: and the node the change was after
     ItemNode* before = nullptr;
-    ItemNode* node = nullptr;      // linked, unlinked: the node itself
+    ItemNode* node = nullptr;      // unlinked: the node itself
+    std::size_t count = 1;         // linked: the nodes in the run
     BoardItem* item = nullptr;     // changed: the item on the board
-    std::unique_ptr<ItemNode> held;        // the node while it is off its list
+    std::unique_ptr<ItemNode> held;        // the nodes while they are off their list
     std::unique_ptr<BoardItem> otherState;  // changed: the state the item does not have now
+
+    Record() = default;
+    Record(Record&&) noexcept = default;
+    Record& operator=(Record&&) = delete;
+    ~Record()
+    {
+        // Node by node: a long held chain never recurses through its links.
+        while (held) {
+            std::unique_ptr<ItemNode> next = std::move(held->next);
+            held = std::move(next);
+        }
+    }
 };
 
 namespace {
@@ -149,10 +166,27 @@ bool BoardHistory::record(std::size_t cost, Make make) noexcept
 void BoardHistory::linked(ItemList& list, ItemNode* before, ItemNode* node) noexcept
 {
     if (!recording()) return;
-    record(sizeof(ItemNode) + itemBytes(*node->item), [&] {
+    const std::size_t cost = sizeof(ItemNode) + itemBytes(*node->item);
+    // The next node of a run at the same place: one more in the run's count.
+    std::vector<Record>& records = m_current.records;
+    if (!records.empty()) {
+        Record& last = records.back();
+        if (last.kind == Record::Kind::linked && last.list == &list && last.before == before && !before) {
+            ++last.count;
+            m_current.bytes += cost;
+            m_bytes += cost;
+            while (m_bytes > m_maxBytes)
+                if (!dropOldest()) {
+                    loseStep();
+                    return;
+                }
+            return;
+        }
+    }
+    record(cost, [&] {
         Record r;
         r.kind = Record::Kind::linked;
-        r.list = &list, r.before = before, r.node = node;
+        r.list = &list, r.before = before;
         return r;
     });
 }
@@ -196,13 +230,23 @@ void BoardHistory::apply(Record& record, bool forward)
         record.list->changed(*record.item);
         return;
     }
-    // A linked node is on its list after the step and off it before; an unlinked one the reverse.
+    // Linked nodes are on their list after the step and off it before; an unlinked one the reverse.
     const bool onList = (record.kind == Record::Kind::linked) == forward;
     if (onList) {
-        record.list->linkAfter(record.before, std::move(record.held));
+        // The first node linked is on top of the chain and goes back first.
+        for (std::size_t i = 0; i < record.count; ++i) {
+            std::unique_ptr<ItemNode> node = std::move(record.held);
+            record.held = std::move(node->next);
+            record.list->linkAfter(record.before, std::move(node));
+        }
     } else {
-        record.held = record.list->unlinkAfter(record.before);
-        assert(record.held.get() == record.node);
+        // The last node linked lies next to `before`: it comes off first, and ends at the bottom.
+        for (std::size_t i = 0; i < record.count; ++i) {
+            std::unique_ptr<ItemNode> node = record.list->unlinkAfter(record.before);
+            assert(record.kind == Record::Kind::linked || node.get() == record.node);
+            node->next = std::move(record.held);
+            record.held = std::move(node);
+        }
     }
 }
 

@@ -260,10 +260,14 @@ bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& i
                 }
             }
         }
-        std::sort(m_found.begin(), m_found.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
         items.reserve(m_found.size());
-        for (const auto& found : m_found) items.push_back(found.second);
+        if (m_found.size() == m_count) {
+            // Every item: the list gives their order without a sort.
+            for (const ItemNode* node = m_list.head(); node; node = node->next.get()) items.push_back(node->item.get());
+        } else {
+            std::sort(m_found.begin(), m_found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& found : m_found) items.push_back(found.second);
+        }
     } catch (const std::bad_alloc&) {
         items.clear();
         fail();
@@ -293,11 +297,13 @@ void SpatialIndex::fail() noexcept
 {
     for (const ItemNode* node = m_list.head(); node; node = node->next.get())
         node->item->m_indexSlot = BoardItem::noIndexSlot;
-    for (std::vector<Entry>& entries : m_cells) std::vector<Entry>().swap(entries);
-    std::vector<Place>().swap(m_places);
-    std::vector<uint32_t>().swap(m_freeSlots);
-    std::vector<uint32_t>().swap(m_complexSlots);
-    std::vector<std::pair<int64_t, const BoardItem*>>().swap(m_found);
+    // The room stays held (a rebuild fills it again): given back, it would only let the change
+    // that ran out of memory go on until the board itself has no room left.
+    for (std::vector<Entry>& entries : m_cells) entries.clear();
+    m_places.clear();
+    m_freeSlots.clear();
+    m_complexSlots.clear();
+    m_found.clear();
     m_count = 0;
     m_orderStale = m_complexesStale = false;
     m_failed = true;

@@ -19,9 +19,9 @@
 // complexes are worked out again before a query whenever any list without an index has changed or a
 // member has been reported changed.
 //
-// The index never makes a change of the list fail: when memory runs out it lets go of everything
-// it holds and queries answer "not known" (the caller walks the whole list) until it could be
-// built again.
+// The index never makes a change of the list fail: when memory runs out it forgets every item
+// (keeping the room it had) and queries answer "not known" (the caller walks the whole list)
+// until it could be built again.
 #include <cstddef>
 #include <cstdint>
 #include <utility>

@@ -3,6 +3,7 @@
 // very item objects in list order; the bounds, the memory it holds, and what it does when memory
 // runs out.
 #include "BoardFixture.h"
+#include "IndexCheck.h"
 
 #include "board/BoardHistory.h"
 #include "board/ComplexItem.h"
@@ -223,12 +224,12 @@ TEST_F(BoardHistoryTest, TheOldestStepsGoFirstToKeepWithinTheBounds)
     step("BLOCK COPY", [] { for (int i = 0; i < 200; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 2u);
     EXPECT_LE(boardHistory.bytesHeld(), 64u * 1024);
-    step("LOAD PCB", [] { for (int i = 0; i < 600; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
+    step("LOAD PCB", [] { for (int i = 0; i < 1500; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 1u);
     step("LOAD PCB", [] { for (int i = 0; i < 2000; ++i) boardList.add(std::make_unique<VectorItem>(1, 1, 2, 2)); });
     EXPECT_EQ(boardHistory.undoSteps(), 0u);
     EXPECT_EQ(boardHistory.bytesHeld(), 0u);
-    EXPECT_EQ(boardSize(), 2 + 1 + 200 + 600 + 2000);
+    EXPECT_EQ(boardSize(), 2 + 1 + 200 + 1500 + 2000);
 }
 
 // Memory runs out for the history's records and clones: the change is made all the same and the
@@ -253,6 +254,41 @@ TEST_F(BoardHistoryTest, NoMemoryForTheHistoryNeverStopsAChange)
 
     step("PIN", [] { boardList.add(std::make_unique<PinItem>(10, 10, defaultPin)); });
     EXPECT_STREQ(boardHistory.undo(), "PIN");
+}
+
+// The spatial index under the same failing allocations (in this file for its replacement of
+// operator new): a change of the list goes through whole while the index cannot grow; the index
+// then answers "not known" (the walk visits every item) and is built again once memory is back.
+TEST_F(BoardHistoryTest, NoMemoryForTheSpatialIndexNeverStopsAChange)
+{
+    boardList.useIndex(true);
+    struct NoIndexAfter {
+        ~NoIndexAfter() { boardList.useIndex(false); }
+    } noIndexAfter;
+    std::mt19937 random(9);
+    for (int i = 0; i < 10; ++i) boardList.add(std::make_unique<VectorItem>(int16_t(i * 100), 0, int16_t(i * 100), 50));
+    indexcheck::expectIndexAgrees(boardList, random);
+
+    // The index's waiting items are the largest request.
+    failFrom = 4096;
+    failingAllocations = true;
+    step("LINE", [] {
+        for (int i = 0; i < 300; ++i) boardList.add(std::make_unique<VectorItem>(int16_t(i), 500, int16_t(i), 600));
+    });
+    step("BLOCK MOVE", [] { boardList.moveIn(0, 0, 400, 700, 7, 7); });
+    std::vector<const BoardItem*> found;
+    EXPECT_FALSE(boardList.index()->query({-32768, -32768, 32767, 32767}, found));
+    struct Count final : LayerPassVisitor {
+        int visits = 0;
+        void visit(const BoardItem&, int) override { ++visits; }
+    } count;
+    walkLayerPasses(boardList, 0xFFFF, count, BoardArea{0, 0, 1, 1});
+    EXPECT_EQ(count.visits, 310) << "every item, without an index to tell which";
+    failingAllocations = false;
+    EXPECT_EQ(boardSize(), 310);
+
+    indexcheck::expectIndexAgrees(boardList, random, 20);
+    EXPECT_EQ(boardList.index()->size(), 310u);
 }
 
 } // namespace

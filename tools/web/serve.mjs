@@ -33,10 +33,19 @@ const server = http.createServer((request, response) => {
       response.writeHead(404, {'Content-Type': 'text/plain'}).end('not found\n');
       return;
     }
+    // Every load asks again (no-cache), and an unchanged file is answered "not modified": a page
+    // loaded again then takes its program and module from the browser's cache, with the module's
+    // compiled code that the browser keeps beside it.
+    const tag = `"${info.size}-${Math.round(info.mtimeMs)}"`;
+    const headers = {'Cache-Control': 'no-cache', 'ETag': tag};
+    if (request.headers['if-none-match'] === tag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
     response.writeHead(200, {
+      ...headers,
       'Content-Type': types[path.extname(file).toLowerCase()] || 'application/octet-stream',
       'Content-Length': info.size,
-      'Cache-Control': 'no-cache',
     });
     if (request.method === 'HEAD') response.end();
     else fs.createReadStream(file).pipe(response);
