@@ -6,9 +6,10 @@
 #     (processor time of each program, best of three); the size of its Gerber files against the
 #     same figures written as tightly as modal Gerber allows;
 #   views: the redraw of a view over 100 000 and 1 000 000 items, at the start view and at the
-#   deepest zoom;
-#   editor: LOAD PCB of 100 000 items with its redraw beside Plotwell reading the same file, and
-#   BLOCK MOVE of 10 000 items, each under an input script in the headless editor;
+#   deepest zoom, through the board list's spatial index beside the walk over every item;
+#   editor: LOAD PCB with its redraw beside Plotwell reading the same file (100 000 items in the
+#   first view, and 1 000 000 spread over the board), and BLOCK MOVE of 10 000 items, each under
+#   an input script in the headless editor;
 #   idle: the editor left alone in an SDL window on a virtual X server.
 # Every benchmark prints its headline figures as lines "summary|figure|goal|measured"; the run
 # ends with them gathered in one table, with the load average at the end of the run.

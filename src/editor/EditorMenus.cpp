@@ -10,7 +10,6 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
-#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/menus/Menu.h"
 #include "toolkit/menus/MenuBar.h"
 #include "toolkit/panels/PanelStack.h"

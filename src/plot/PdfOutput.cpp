@@ -163,7 +163,9 @@ PdfPage::PdfPage(printer::Paper paper) : m_content(std::make_unique<Content>())
     c.beginObject();
     c.pdf += "<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n";
     c.streamStart = c.pdf.size();
-    c.zipOpen = deflateInit(&c.zip, Z_BEST_SPEED) == Z_OK;
+    // Huffman codes alone, without searching for repeats: the numbers of a drawing repeat little,
+    // and the search would take most of the time the page takes.
+    c.zipOpen = deflateInit2(&c.zip, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_HUFFMAN_ONLY) == Z_OK;
     c.failed = !c.zipOpen;
     // Round ends and joins, black; nothing outside the page area and its edge dots.
     c.op("1 J 1 j 0 g 0 G");

@@ -12,6 +12,7 @@ namespace {
 void usePen(const Pen& pen)
 {
     gfx::setcolor(pen.colour);
+    gfx::setwritemode(pen.writeMode);
     gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
 }
 

@@ -27,7 +27,7 @@ FigureBox around(PanelPixel a, PanelPixel b, int32_t marginX, int32_t marginY)
             std::max<int32_t>(a.x, b.x) + marginX, std::max<int32_t>(a.y, b.y) + marginY};
 }
 
-// For the time of one figure: the pen's colour and line style set and the view's panel as the
+// For the time of one figure: the pen's colour, line style and write mode set and the view's panel as the
 // viewport with clipping, and the pointer kept out of the way of the pixels the figure may touch
 // (hidden while it lies there, otherwise held still); afterwards the whole screen is the viewport
 // again and the pointer as it was. A figure wholly outside the view draws nothing at all.
@@ -49,11 +49,14 @@ public:
         m_protected.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
+        m_exclusive = pen.writeMode != 0;
+        if (m_exclusive) gfx::setwritemode(gfx::xorPut);
         gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
     }
     ~ViewDrawing()
     {
         if (!m_visible) return;
+        if (m_exclusive) gfx::setwritemode(gfx::copyPut);
         gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
     }
     ViewDrawing(const ViewDrawing&) = delete;
@@ -63,6 +66,7 @@ public:
 
 private:
     bool m_visible = false;
+    bool m_exclusive = false;  // an exclusive-or pen: copying again afterwards
     std::optional<toolkit::ProtectedRect> m_protected;  // given back after the viewport
 };
 

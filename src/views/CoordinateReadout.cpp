@@ -1,6 +1,7 @@
 #include "views/CoordinateReadout.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Text.h"
@@ -30,11 +31,7 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
     box.lastX = x;
     box.lastY = y;
 
-    gfx::TextSettings justification;
-    gfx::gettextsettings(&justification);
-    gfx::FillSettings fill;
-    gfx::getfillsettings(&fill);
-    const int colour = gfx::getcolor();
+    const gfx::SavedSettings saved;
     const uint8_t* font = toolkit::currentFont;
 
     char text[16];
@@ -50,7 +47,4 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
     toolkit::endPanelDraw();
 
     toolkit::currentFont = font;
-    gfx::setfillstyle(fill.pattern, fill.colour);
-    gfx::setcolor(colour);
-    gfx::settextjustify(justification.horizontal, justification.vertical);
 }

@@ -74,10 +74,8 @@ private:
 void ItemRenderer::paint(const BoardItem& item, const Pen& pen) const
 {
     if (!m_view) return;
-    if (pen.writeMode) gfx::setwritemode(gfx::xorPut);
     ViewPainter painter(pen, m_view);
     item.figure(painter);
-    if (pen.writeMode) gfx::setwritemode(gfx::copyPut);
 }
 
 void ItemRenderer::draw(const BoardItem& item) const

@@ -42,7 +42,6 @@ void drawPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y
 void fillPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     const toolkit::ScreenRect r = onScreen(view, x1, y1, x2, y2);
-    gfx::setwritemode(pen.writeMode);
     gfx::setfillstyle(gfx::solidFill, viewColour(pen.colour));
     gfx::bar(r.x1, r.y1, r.x2, r.y2);
 }

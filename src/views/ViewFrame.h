@@ -9,7 +9,7 @@
 
 // Outline and solid fill of a rectangle given in pixels relative to the top-left corner of the
 // view's panel, corners in any order, in the pen's colour (the outline also in its write mode and
-// line style). No viewport is set.
+// line style, which it leaves set; a fill has no write mode). No viewport is set.
 void drawPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void fillPanelRect(const Pen& pen, const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 

@@ -17,15 +17,16 @@ TEST_F(BoardDrawing, FiguresStayInsideTheViewAndExclusiveOrRestoresEveryPixel)
     const toolkit::Panel& panel = *view->panel;
     const std::vector<uint8_t> before = screen();
 
-    // Lines and a band that run far out of the view on every side.
+    // Lines and a band that run far out of the view on every side, drawn with an exclusive-or
+    // pen: the drawing takes the pen's write mode and leaves the screen's copy mode behind.
+    Pen exclusive(15);
+    exclusive.writeMode = 1;
     auto figures = [&] {
-        drawBoardLine(Pen(15), view, 3000, 3000, 9000, 9000);
-        drawBoardLine(Pen(15), view, 6000, -2000, 6500, 12000);
-        drawWideLine(Pen(15), view, 2000, 6000, 9000, 6100, 200);
+        drawBoardLine(exclusive, view, 3000, 3000, 9000, 9000);
+        drawBoardLine(exclusive, view, 6000, -2000, 6500, 12000);
+        drawWideLine(exclusive, view, 2000, 6000, 9000, 6100, 200);
     };
-    gfx::setwritemode(gfx::xorPut);
     figures();
-    gfx::setwritemode(gfx::copyPut);
     const std::vector<uint8_t> drawn = screen();
     const int width = gfx::getmaxx() + 1;
     int changedInside = 0;
@@ -40,10 +41,12 @@ TEST_F(BoardDrawing, FiguresStayInsideTheViewAndExclusiveOrRestoresEveryPixel)
             }
         }
     EXPECT_GT(changedInside, 1000);
-    gfx::setwritemode(gfx::xorPut);
     figures();
-    gfx::setwritemode(gfx::copyPut);
     EXPECT_EQ(screen(), before);
+    // Copy mode is back: a plain pen's line drawn twice stays.
+    drawBoardLine(Pen(15), view, 3000, 3000, 9000, 9000);
+    drawBoardLine(Pen(15), view, 3000, 3000, 9000, 9000);
+    EXPECT_NE(screen(), before);
 
     gfx::ViewSettings viewport;
     gfx::getviewsettings(&viewport);

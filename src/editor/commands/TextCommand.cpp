@@ -12,15 +12,10 @@
 #include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/PanelStyle.h"
-#include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
-#include "toolkit/panels/PanelStack.h"
 
 #include <cstdio>
 #include <memory>

@@ -1,6 +1,7 @@
 #include "toolkit/browser/FileBrowser.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
@@ -40,20 +41,17 @@ constexpr uint16_t accept = 1, cancel = 2, pageUp = 3, parent = 4, pageDown = 5,
                    firstRow = 8;
 } // namespace id
 
-// Draws into the dialog with the pointer out of the way and the colour, fill and font put back.
+// Draws into the dialog with the pointer out of the way and the drawing settings and font put back.
 class DialogDrawing {
 public:
-    explicit DialogDrawing(Panel* dialog) : font_(currentFont), colour_(gfx::getcolor())
+    explicit DialogDrawing(Panel* dialog) : saved_(), font_(currentFont)
     {
-        gfx::getfillsettings(&fill_);
         beginPanelDraw(dialog, {dialog->x1, dialog->y1, dialog->x2, dialog->y2});
     }
     ~DialogDrawing()
     {
         endPanelDraw();
         currentFont = font_;
-        gfx::setcolor(colour_);
-        gfx::setfillstyle(fill_.pattern, fill_.colour);
     }
     DialogDrawing(const DialogDrawing&) = delete;
     DialogDrawing& operator=(const DialogDrawing&) = delete;
@@ -65,9 +63,8 @@ public:
     }
 
 private:
+    const gfx::SavedSettings saved_;  // made before the panel drawing begins, put back after it ends
     const uint8_t* font_;
-    int colour_;
-    gfx::FillSettings fill_{};
 };
 
 class Browser {

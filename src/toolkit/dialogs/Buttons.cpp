@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/Dialogs.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "toolkit/Icon.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Drawing.h"
@@ -22,11 +23,11 @@ void drawTextButton(Panel* panel, int x, int y, int width, const char* label, Hi
     drawIcon(x + middle - 3, y, buttonRightIcon, 0);
     addHitArea(panel, {x - panel->x1, y - panel->y1, x + width - panel->x1 - 2, y + h - panel->y1 - 3},
                true, handler, false);
-    gfx::TextSettings justification{};
-    gfx::gettextsettings(&justification);
-    gfx::settextjustify(gfx::centreText, gfx::centreText);
-    drawEngravedText(x + width / 2, y + (h - 2) / 2, label);
-    gfx::settextjustify(justification.horizontal, justification.vertical);
+    {
+        const gfx::SavedSettings saved;
+        gfx::settextjustify(gfx::centreText, gfx::centreText);
+        drawEngravedText(x + width / 2, y + (h - 2) / 2, label);
+    }
     endPanelDraw();
 }
 

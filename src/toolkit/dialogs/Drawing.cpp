@@ -1,6 +1,7 @@
 #include "toolkit/dialogs/Drawing.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/PanelStyle.h"
@@ -8,30 +9,6 @@
 namespace toolkit {
 
 namespace {
-
-// Puts back the graphics library's colour and fill settings when a drawing routine ends.
-class SavedGraphicsState {
-public:
-    SavedGraphicsState()
-    {
-        colour_ = gfx::getcolor();
-        gfx::getfillsettings(&fill_);
-        gfx::getfillpattern(pattern_);
-    }
-    ~SavedGraphicsState()
-    {
-        if (fill_.pattern == gfx::userFill) gfx::setfillpattern(pattern_, fill_.colour);
-        else gfx::setfillstyle(fill_.pattern, fill_.colour);
-        gfx::setcolor(colour_);
-    }
-    SavedGraphicsState(const SavedGraphicsState&) = delete;
-    SavedGraphicsState& operator=(const SavedGraphicsState&) = delete;
-
-private:
-    int colour_ = 0;
-    gfx::FillSettings fill_{};
-    char pattern_[8] = {};
-};
 
 void setFill(bool usePattern, const std::array<uint8_t, 8>& pattern, int style, int colour)
 {
@@ -43,7 +20,7 @@ void setFill(bool usePattern, const std::array<uint8_t, 8>& pattern, int style, 
 
 void drawDesktop()
 {
-    SavedGraphicsState saved;
+    const gfx::SavedSettings saved;
     const int right = gfx::getmaxx(), bottom = gfx::getmaxy();
     setFill(panelStyle.desktopUsePattern, panelStyle.desktopPattern, panelStyle.desktopFillStyle,
             panelStyle.desktopColour);
@@ -57,7 +34,7 @@ void drawDesktop()
 void drawFrame(const ScreenRect& rect, int fillColour)
 {
     const int x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
-    SavedGraphicsState saved;
+    const gfx::SavedSettings saved;
     setFill(panelStyle.frameUsePattern, panelStyle.framePattern, panelStyle.frameFillStyle, fillColour);
     gfx::bar(x1, y1 + 1, x2 - 2, y2 - 3);
     gfx::setcolor(panelStyle.frameLineColour);
@@ -70,7 +47,7 @@ void drawFrame(const ScreenRect& rect, int fillColour)
 
 void drawShadowText(int x, int y, int colour, const char* text)
 {
-    SavedGraphicsState saved;
+    const gfx::SavedSettings saved;
     const uint8_t* previousFont = currentFont;
     const uint8_t* font = panelStyle.raisedFont;
     if (font) currentFont = font;
@@ -90,7 +67,7 @@ void drawShadowText(int x, int y, int colour, const char* text)
 
 void drawEngravedText(int x, int y, const char* text)
 {
-    SavedGraphicsState saved;
+    const gfx::SavedSettings saved;
     gfx::setcolor(15);
     drawText(x, y, text);
     gfx::setcolor(0);

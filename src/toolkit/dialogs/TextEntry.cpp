@@ -3,6 +3,7 @@
 #include "toolkit/dialogs/Dialogs.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "platform/pc/BiosKeyboard.h"
 #include "toolkit/Cursor.h"
 #include "toolkit/Globals.h"
@@ -132,8 +133,7 @@ private:
 void editText(Panel* panel, int x, int y, int maxLength, char* text, const char* refused)
 {
     hideCursor();
-    gfx::FillSettings fill{};
-    gfx::getfillsettings(&fill);
+    const gfx::SavedSettings saved;
     gfx::setfillstyle(gfx::solidFill, paperColour);
     setPointerEmulation(false);
     while (pc::bioskey(1) != 0) pc::bioskey(0);
@@ -160,7 +160,6 @@ void editText(Panel* panel, int x, int y, int maxLength, char* text, const char*
 
     waitForNoButton();
     if (field.caretShown()) field.toggleCaret();
-    gfx::setfillstyle(fill.pattern, fill.colour);
     setPointerEmulation(true);
 }
 
