@@ -2,14 +2,13 @@
 // The toolkit's memory manager: one arena taken from the far heap at the first allocation, handing
 // out records (from the record zone at its start first) and saved screen images (from the top).
 //
-// Usage (panels, hit areas, key bindings, menus, saved images):
-//   ArenaAddress p = allocRecord(sizeof(PanelRecord));   // null when memory cannot be found
-//   recordAt<PanelRecord>(p).shown = true;               // see ArenaAccess.h
-//   ArenaAddress img = allocImage(size);                 // may call outOfMemoryHandler and retry
-//   uint8_t* bytes = arenaBytes(img, size);              // host view for getImage/putImage
-//   freeBlock(img, size);                                // same size as allocated; null does nothing
-//   if (largestImageBlock() < size) { ...page images out... }
-//   swapBlocks(a, b, size);                              // exchange two areas' contents
+// Its users are the panels' memory (toolkit/panels/PanelMemory.h), which builds records in place
+// with newRecord<T>() / deleteRecord(p) over allocRecord / freeBlock and takes saved images with
+// takeImageBlock / giveImageBlock over allocImage / freeBlock, reached as bytes through PanelImage
+// or ScratchImage; the panel stack exchanges two images with swapBlocks, and image paging asks
+// largestImageBlock whether a block of a size can be had before paging images out. When no memory
+// can be found, allocRecord and allocImage call outOfMemoryHandler and try again while it asks them
+// to, else give the null address. freeBlock takes the size that was allocated.
 // Paging out to the store: vmStore / vmRead / vmFree (VirtualMemory.h); a failure that cannot be
 // mended ends in showMemoryAbort (MemoryAbort.h).
 #include "toolkit/memory/ArenaAddress.h"

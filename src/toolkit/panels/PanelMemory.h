@@ -11,8 +11,9 @@
 
 namespace toolkit {
 
-// Memory for a record of `size` bytes in the arena's record zone (records are byte-packed, as
-// hand-outs are not aligned); ends the program when none can be had.
+// Memory for a record of `size` bytes in the arena's record zone, zeroed and aligned to 8 bytes
+// (arena hand-outs start at any byte, so the block is taken 8 bytes longer and the record placed
+// on the first boundary in it); ends the program when none can be had.
 void* takeRecordMemory(uint32_t size);
 void giveRecordMemory(void* record, uint32_t size);
 
