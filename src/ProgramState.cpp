@@ -2,7 +2,6 @@
 
 #include "board/BoardSettings.h"
 #include "board/ItemList.h"
-#include "board/RoutingGrid.h"
 #include "boardfile/BoardLoader.h"
 #include "boardfile/Parser.h"
 #include "boardfile/Scanner.h"
@@ -25,7 +24,6 @@
 using board::ItemNode;
 using board::boardList;
 using board::resetBoardSettings;
-using board::routingGrid;
 using boardfile::resetBoardLoader;
 using boardfile::resetParserReports;
 using boardfile::resetScanner;
@@ -45,10 +43,9 @@ void resetProgramState(pc::Adapter adapter)
     dos::resetDrives();
     gfx::resetGraphicsState();
 
-    // The board: no items, the settings new items take, the routing grid.
+    // The board: no items, the settings new items take.
     while (ItemNode* node = boardList.head()) boardList.remove(node->item.get(), true);
     resetBoardSettings();
-    routingGrid.clear();
 
     // The board file: scanner, working paths, where the parser reports, the loader's hooks.
     resetScanner();

@@ -44,7 +44,6 @@ void BoardItem::swapState(BoardItem& other)
     std::swap(colour, other.colour);
 }
 
-void BoardItem::markGrid() {}
 void BoardItem::rotateQuarter(int16_t, int16_t) {}
 void BoardItem::figure(FigureSink&) const {}
 

@@ -40,7 +40,6 @@ public:
     virtual BoardPoint minCorner();
     virtual BoardPoint maxCorner();
     virtual void setLayer(int16_t n);
-    virtual void markGrid();
     virtual void rotateQuarter(int16_t p, int16_t q);
 
     // The item's own figure in board units (a complex has none: its members have theirs).

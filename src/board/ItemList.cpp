@@ -146,11 +146,6 @@ void ItemList::writeAll(TextStream& out) const
     for (const ItemNode* node = head_.get(); node; node = node->next.get()) node->item->write(out);
 }
 
-void ItemList::markAll()
-{
-    for (ItemNode* node = head_.get(); node; node = node->next.get()) node->item->markGrid();
-}
-
 bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     if (!layerVisible(item.layer)) return false;

@@ -77,7 +77,6 @@ public:
     bool removeNested(BoardItem* item);
 
     void writeAll(TextStream& out) const;
-    void markAll();
 
     ItemNode* head() const { return head_.get(); }
     bool empty() const { return !head_; }

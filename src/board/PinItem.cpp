@@ -3,7 +3,6 @@
 #include "board/Figure.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/RoutingGrid.h"
 #include "board/TextStream.h"
 
 #include <utility>
@@ -38,7 +37,6 @@ void PinItem::write(TextStream& out) const
 BoardPoint PinItem::minCorner() { return {wrap16(x - outerX), wrap16(y - outerY)}; }
 BoardPoint PinItem::maxCorner() { return {wrap16(x + outerX), wrap16(y + outerY)}; }
 
-void PinItem::markGrid() { routingGrid.block(x / RoutingGrid::cellSize, y / RoutingGrid::cellSize); }
 
 void PinItem::rotateQuarter(int16_t p, int16_t q)
 {

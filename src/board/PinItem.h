@@ -33,7 +33,6 @@ public:
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;  // twice the size of the drawn disc
     BoardPoint maxCorner() override;
-    void markGrid() override;
     void rotateQuarter(int16_t p, int16_t q) override;
     void figure(FigureSink& sink) const override;
 };

@@ -3,12 +3,10 @@
 #include "board/Figure.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/RoutingGrid.h"
 #include "board/TextStream.h"
 
 #include <algorithm>
 #include <utility>
-#include <cstdlib>
 
 namespace board {
 
@@ -46,24 +44,6 @@ void TraceItem::write(TextStream& out) const
 
 BoardPoint TraceItem::minCorner() { return {std::min(x1, x2), std::min(y1, y2)}; }
 BoardPoint TraceItem::maxCorner() { return {std::max(x1, x2), std::max(y1, y2)}; }
-
-void TraceItem::markGrid()
-{
-    // An integer walk from cell to cell, one cell per step along the longer axis, ends included.
-    const int size = RoutingGrid::cellSize;
-    int c1 = x1 / size, r1 = y1 / size, c2 = x2 / size, r2 = y2 / size;
-    int steps = std::max(std::abs(c2 - c1), std::abs(r2 - r1));
-    if (steps == 0) {
-        routingGrid.block(c1, r1);
-        return;
-    }
-    for (int i = 0; i <= steps; ++i) {
-        // Rounded to the nearest cell: the walk meets both end cells exactly.
-        int column = c1 + ((c2 - c1) * 2 * i + (c2 >= c1 ? steps : -steps)) / (2 * steps);
-        int row = r1 + ((r2 - r1) * 2 * i + (r2 >= r1 ? steps : -steps)) / (2 * steps);
-        routingGrid.block(column, row);
-    }
-}
 
 void TraceItem::rotateQuarter(int16_t p, int16_t q)
 {

@@ -26,7 +26,6 @@ public:
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;  // the centre line's box: the width does not widen it
     BoardPoint maxCorner() override;
-    void markGrid() override;
     void rotateQuarter(int16_t p, int16_t q) override;
     void figure(FigureSink& sink) const override;
 };

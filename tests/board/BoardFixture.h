@@ -4,7 +4,6 @@
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "board/PinItem.h"
-#include "board/RoutingGrid.h"
 #include "board/TextItem.h"
 #include "board/TextStream.h"
 #include "board/TraceItem.h"
@@ -27,7 +26,6 @@ protected:
         board::defaultTraceWidth = 12;
         board::defaultPin = {60, 60, 30};
         board::currentTextAngle = 0;
-        board::routingGrid.clear();
     }
 
     // The block an item writes, with the stream's CR LF line ends turned back into LF.

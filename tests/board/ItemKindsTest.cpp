@@ -10,7 +10,6 @@ using board::ConicItem;
 using board::FigureSink;
 using board::PinItem;
 using board::PinSize;
-using board::RoutingGrid;
 using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
@@ -18,7 +17,6 @@ using board::boardList;
 using board::currentLayer;
 using board::defaultPin;
 using board::defaultTraceWidth;
-using board::routingGrid;
 using board::strayLayerColour;
 
 namespace {
@@ -173,29 +171,6 @@ TEST_F(ItemKinds, FiguresDescribeWhatIsDrawn)
         c.item->figure(sink);
         EXPECT_EQ(sink.log, c.figure);
     }
-}
-
-TEST_F(ItemKinds, MarkGridWalksTheTraceCells)
-{
-    TraceItem diagonal(0, 0, 249, 120);  // cells (0,0) to (4,2)
-    diagonal.markGrid();
-    int marked = 0;
-    for (int c = 0; c < RoutingGrid::columns; ++c)
-        for (int r = 0; r < RoutingGrid::rows; ++r) marked += routingGrid.blocked(c, r);
-    EXPECT_EQ(marked, 5);  // one cell per step along the longer axis, ends included
-    EXPECT_TRUE(routingGrid.blocked(0, 0));
-    EXPECT_TRUE(routingGrid.blocked(4, 2));
-    EXPECT_TRUE(routingGrid.blocked(2, 1));
-
-    PinItem pin(10990, 7999, defaultPin);
-    pin.markGrid();
-    EXPECT_TRUE(routingGrid.blocked(219, 159));
-
-    // A trace that runs off the grid marks only the cells on it: cell (-10, -10) to (400, 180).
-    TraceItem offBoard(-500, -500, 20000, 9000);
-    offBoard.markGrid();
-    EXPECT_TRUE(routingGrid.blocked(100, 41));
-    EXPECT_FALSE(routingGrid.blocked(100, 40));
 }
 
 } // namespace
