@@ -10,13 +10,24 @@
 #include "toolkit/Fonts.h"
 #include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
-#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/menus/Menu.h"
 #include "toolkit/menus/MenuBar.h"
 #include "toolkit/panels/PanelStack.h"
 #include "views/WindowCommands.h"
 
 #include <array>
+
+namespace editor {
+
+using board::currentLayer;
+using board::visibleLayers;
+using views::centerCommand;
+using views::createWindowCommand;
+using views::deleteWindowCommand;
+using views::popWindowCommand;
+using views::redrawCommand;
+using views::zoomInCommand;
+using views::zoomOutCommand;
 
 namespace {
 
@@ -119,3 +130,5 @@ uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
     toolkit::closePanel(box);
     return 0;
 }
+
+} // namespace editor

@@ -18,12 +18,9 @@
 #include "toolkit/FatalExit.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
-#include "toolkit/Icons.h"
 #include "toolkit/Text.h"
 #include "toolkit/browser/FileBrowser.h"
 #include "toolkit/dialogs/Dialogs.h"
-#include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/memory/VirtualMemory.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
@@ -37,6 +34,34 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+
+namespace editor {
+
+using board::BoardItem;
+using board::BoardStep;
+using board::boardHistory;
+using board::boardList;
+using boardfile::boardHostPath;
+using boardfile::boardLoadRedraw;
+using boardfile::buildBoardMask;
+using boardfile::componentDirectory;
+using boardfile::directorySize;
+using boardfile::fileDirectory;
+using boardfile::loadBoard;
+using boardfile::loadPath;
+using boardfile::parserReports;
+using boardfile::pathSize;
+using boardfile::saveBoard;
+using boardfile::savePath;
+using views::ItemRenderer;
+using views::RendererWatcher;
+using views::boardMaxX;
+using views::boardMaxY;
+using views::currentRenderer;
+using views::currentView;
+using views::drawGrid;
+using views::drawViewFrame;
+using views::showMessage;
 
 namespace {
 
@@ -202,3 +227,5 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     }
     return 0;
 }
+
+} // namespace editor

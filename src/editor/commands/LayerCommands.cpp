@@ -7,18 +7,25 @@
 #include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/CursorGuards.h"
+#include "toolkit/Cursor.h"
 #include "toolkit/Icons.h"
-#include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/PanelStyle.h"
 #include "toolkit/menus/Menu.h"
 #include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
-#include "toolkit/panels/PanelStack.h"
 #include "views/BoardDrawing.h"
 
 #include <cstdio>
+
+namespace editor {
+
+using board::colourOfLayer;
+using board::currentLayer;
+using board::layerColour;
+using board::layerCount;
+using board::visibleLayers;
+using views::fastDrawing;
+using views::showMessage;
 
 namespace {
 
@@ -112,3 +119,5 @@ uint16_t switchFastDrawing(toolkit::Panel*, toolkit::HitArea* item)
     toolkit::setMenuItemCheck(windowMenu, item->id, fastDrawing != 0);
     return 0;
 }
+
+} // namespace editor

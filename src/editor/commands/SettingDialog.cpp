@@ -2,20 +2,16 @@
 
 #include "editor/commands/EditorDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Icon.h"
-#include "toolkit/Icons.h"
 #include "toolkit/Text.h"
-#include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
 #include "toolkit/dialogs/PanelStyle.h"
-#include "toolkit/panels/HitAreas.h"
-#include "toolkit/panels/Panel.h"
-#include "toolkit/panels/PanelStack.h"
 
 #include <cstdio>
+
+namespace editor {
 
 void beginValueText()
 {
@@ -90,3 +86,5 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
     endValueText();
     if (ok) store(rows);
 }
+
+} // namespace editor

@@ -12,18 +12,28 @@
 #include "editor/commands/EditorDialog.h"
 #include "editor/commands/SettingDialog.h"
 #include "platform/graphics/Graphics.h"
-#include "toolkit/CursorGuards.h"
 #include "toolkit/Fonts.h"
-#include "toolkit/Icons.h"
 #include "toolkit/dialogs/Dialogs.h"
 #include "toolkit/dialogs/Drawing.h"
-#include "toolkit/dialogs/PanelStyle.h"
-#include "toolkit/panels/HitAreas.h"
 #include "toolkit/panels/Panel.h"
-#include "toolkit/panels/PanelStack.h"
 
 #include <cstdio>
 #include <memory>
+
+namespace editor {
+
+using board::BoardPoint;
+using board::BoardStep;
+using board::TextItem;
+using board::boardHistory;
+using board::boardList;
+using board::currentTextAngle;
+using board::currentTextSize;
+using views::currentRenderer;
+using views::currentView;
+using views::showPrompt;
+using views::waitForPress;
+using views::waitForRelease;
 
 namespace {
 
@@ -123,3 +133,5 @@ uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
     showPrompt("");
     return 0;
 }
+
+} // namespace editor

@@ -1,6 +1,7 @@
 #include "toolkit/menus/MenuBar.h"
 
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/SavedSettings.h"
 #include "toolkit/Globals.h"
 #include "toolkit/Text.h"
 #include "toolkit/dialogs/Drawing.h"
@@ -44,10 +45,9 @@ void addMenuTitle(const char* title, Menu* menu)
     if (menuStyle.raisedText) {
         drawShadowText(bar->x1 + x, bar->y1 + 2, menuStyle.titleColour, title);
     } else {
-        const int colour = gfx::getcolor();
+        const gfx::SavedSettings saved;
         gfx::setcolor(menuStyle.titleColour);
         drawText(bar->x1 + x, bar->y1 + 2, title);
-        gfx::setcolor(colour);
     }
     endPanelDraw();
     HitArea* area = addHitArea(bar, {x, 1, x + width, h}, true, openMenu, true);
