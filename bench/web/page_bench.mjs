@@ -1,8 +1,9 @@
 // The browser page's start-up and idle cost in headless Chromium, driven over DevTools as the
 // page's test drives it:
 //   first screen: from the navigation to the first picture on the canvas (carvix.firstScreenMs,
-//     the page's clock at its first putImageData), cold (a new browser profile: nothing cached,
-//     the module compiled from scratch) and warm (the same page loaded again), with what came
+//     the page's clock at its first putImageData), cold (a first visit: a new browser profile,
+//     nothing of the program cached, the module compiled from scratch, drive C:'s storage created;
+//     the browser itself already running) and warm (the same page loaded again), with what came
 //     before it: the script and the module fetched, drive C: read from the browser's storage,
 //     the program started;
 //   idle: the editor left alone with its INFO box open, the share of the page's main thread its
@@ -55,6 +56,9 @@ try {
   const cold = [], warm = [];
   for (let r = 0; r < rounds; ++r) {
     browser = await Chromium.launch();
+    // A running browser: its own start-up (network service, the site's renderer) is not the
+    // page's, so it has shown a page of the site already; nothing of the program is cached.
+    await browser.navigate(`http://127.0.0.1:${port}/nothing-here`);
     await browser.navigate(page);
     await browser.evaluate('carvix.ready');
     const first = await browser.evaluate(steps);

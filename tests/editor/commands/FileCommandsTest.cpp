@@ -303,6 +303,9 @@ TEST_F(FileCommands, DirectoriesSetWhereBoardsAreBrowsed)
     EXPECT_EQ(describeItems(board),
               "L3 c9 pin 5000 5000 60 60 30\n"
               "L2 c6 vector 4500 4500 5500 4500\n");
+    // The text entry hides the pointer while the directory is typed; the dialog shows it again
+    // where it was (its black outline on the white field).
+    EXPECT_GT(countColour(shotOf("dirs.png"), 200, 140, 207, 147, 0), 8);
 }
 
 }  // namespace
