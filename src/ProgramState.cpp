@@ -22,6 +22,17 @@
 #include "views/PromptLine.h"
 #include "views/ViewWindow.h"
 
+using board::ItemNode;
+using board::boardList;
+using board::resetBoardSettings;
+using board::routingGrid;
+using boardfile::resetBoardLoader;
+using boardfile::resetParserReports;
+using boardfile::resetScanner;
+using boardfile::resetWorkingPaths;
+using views::resetPromptLine;
+using views::resetViewGlobals;
+
 void resetProgramState(pc::Adapter adapter)
 {
     // What holds records of the memory manager goes first, while the manager still holds them.

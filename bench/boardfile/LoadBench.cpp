@@ -25,6 +25,22 @@
 #include <unistd.h>
 #include <vector>
 
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using boardfile::ReadResult;
+using boardfile::ScannerFault;
+using boardfile::loadBoardFrom;
+namespace parser_detail = boardfile::parser_detail;
+using boardfile::writeBoard;
+
 void flexBoardRestart(int fd);
 int flexBoardNextChar();
 const char* flexBoardText();

@@ -15,6 +15,13 @@
 #include <optional>
 #include <string>
 
+using board::ItemList;
+using plot::InchPoint;
+using plot::VectorScale;
+using plot::VectorSink;
+using plot::loadPlotBoard;
+using plot::plotVectorLayer;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -26,9 +33,9 @@ public:
     {
         select(width > 0 ? width : 0.004);
         long long x1 = micro(from.x), y1 = micro(from.y), x2 = micro(to.x), y2 = micro(to.y);
-        if (m_x == x2 && m_y == y2) std::swap(x1, x2), std::swap(y1, y2);
+        if (x_ == x2 && y_ == y2) std::swap(x1, x2), std::swap(y1, y2);
         mode("G01");
-        if (!(m_x == x1 && m_y == y1)) operation(x1, y1, 3);
+        if (!(x_ == x1 && y_ == y1)) operation(x1, y1, 3);
         operation(x2, y2, 3);
     }
     void disc(InchPoint centre, double diameter, bool hole) override
@@ -41,13 +48,13 @@ public:
     {
         select(0.004);
         const long long r = micro(radius);
-        if (!(m_x == micro(centre.x) + r && m_y == micro(centre.y))) operation(micro(centre.x) + r, micro(centre.y), 3);
+        if (!(x_ == micro(centre.x) + r && y_ == micro(centre.y))) operation(micro(centre.x) + r, micro(centre.y), 3);
         mode("G03");
         bytes += digits(-r) + 1 + 2 + 5;  // I-rJ0D01*\n
     }
-    bool empty() const { return m_apertures.empty(); }
+    bool empty() const { return apertures_.empty(); }
     // The file: format and unit, the apertures, the figures and the end.
-    size_t total() const { return 13 + 8 + m_apertures.size() * 21 + bytes + 5; }
+    size_t total() const { return 13 + 8 + apertures_.size() * 21 + bytes + 5; }
 
     size_t bytes = 0;
 
@@ -57,26 +64,26 @@ private:
     void select(double size)
     {
         const long long key = micro(size);
-        auto [it, added] = m_apertures.try_emplace(key, 10 + int(m_apertures.size()));
-        if (it->second != m_aperture) bytes += 2 + digits(it->second) + 2, m_aperture = it->second;
+        auto [it, added] = apertures_.try_emplace(key, 10 + int(apertures_.size()));
+        if (it->second != aperture_) bytes += 2 + digits(it->second) + 2, aperture_ = it->second;
     }
     void mode(const char* code)
     {
-        if (m_mode != code) bytes += 5, m_mode = code;
+        if (mode_ != code) bytes += 5, mode_ = code;
     }
     void operation(long long x, long long y, size_t code)
     {
-        const bool sameX = m_x == x, sameY = m_y == y;
+        const bool sameX = x_ == x, sameY = y_ == y;
         if (!sameX || sameY) bytes += 1 + digits(x);
         if (!sameY) bytes += 1 + digits(y);
         bytes += code + 2;
-        m_x = x, m_y = y;
+        x_ = x, y_ = y;
     }
 
-    std::map<long long, int> m_apertures;
-    int m_aperture = -1;
-    std::string m_mode;
-    std::optional<long long> m_x, m_y;
+    std::map<long long, int> apertures_;
+    int aperture_ = -1;
+    std::string mode_;
+    std::optional<long long> x_, y_;
 };
 
 uintmax_t gerberBytes(const fs::path& dir)

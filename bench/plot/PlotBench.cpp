@@ -25,6 +25,16 @@
 #include <sys/resource.h>
 #include <vector>
 
+using board::BoardSegment;
+using board::ItemList;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using boardfile::writeBoard;
+
 namespace fs = std::filesystem;
 
 namespace {

@@ -34,6 +34,23 @@
 #include <random>
 #include <vector>
 
+using board::BoardItem;
+using board::LayerPassVisitor;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardList;
+using board::currentLayer;
+using board::walkLayerPasses;
+using views::ViewWindow;
+using views::createView;
+using views::currentView;
+using views::fastDrawing;
+using views::redrawView;
+using views::zoomInArea;
+
 namespace {
 
 class QuietHost final : public pc::Host {

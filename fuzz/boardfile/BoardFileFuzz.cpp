@@ -12,6 +12,13 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+using board::ItemList;
+using board::TextStream;
+using boardfile::ReadResult;
+using boardfile::loadBoardFrom;
+using boardfile::parserReports;
+using boardfile::writeBoard;
+
 namespace {
 
 void quietMessage(const char*, va_list) {}

@@ -20,6 +20,15 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+using board::ItemList;
+using board::currentLayer;
+using boardfile::parserReports;
+using boardfile::readBoard;
+using boardfile::resetScanner;
+using boardfile::scannerInput;
+using plot::PlotView;
+using plot::plotLayers;
+
 namespace {
 
 void quietMessage(const char*, va_list) {}

@@ -15,6 +15,8 @@
 #include <new>
 #include <utility>
 
+namespace board {
+
 // A linked record stands for a run of `count` nodes linked one after another at the same place
 // (the front of the board list, where every new item goes): a LOAD PCB or BLOCK COPY of any size
 // is one record. While the run is off its list its nodes are held as a chain through their own
@@ -89,46 +91,46 @@ BoardHistory::~BoardHistory() = default;
 void BoardHistory::openStep(const char* name)
 {
     closeStep();
-    m_current = Step{};
-    m_current.name = name;
-    m_open = true;
-    m_lost = false;
+    current_ = Step{};
+    current_.name = name;
+    open_ = true;
+    lost_ = false;
 }
 
 void BoardHistory::closeStep()
 {
-    if (!m_open) return;
-    m_open = false;
-    if (m_lost || m_current.records.empty()) {
-        m_bytes -= m_current.bytes;
-        m_current = Step{};
+    if (!open_) return;
+    open_ = false;
+    if (lost_ || current_.records.empty()) {
+        bytes_ -= current_.bytes;
+        current_ = Step{};
         return;
     }
     for (;;) {
         try {
-            m_steps.push_back(std::move(m_current));
+            steps_.push_back(std::move(current_));
             break;
         } catch (const std::bad_alloc&) {
             if (!dropOldest()) {
                 loseStep();
-                m_current = Step{};
+                current_ = Step{};
                 return;
             }
         }
     }
-    m_current = Step{};
-    ++m_done;
-    while (m_done > m_maxSteps) dropOldest();
+    current_ = Step{};
+    ++done_;
+    while (done_ > maxSteps_) dropOldest();
 }
 
 bool BoardHistory::recording() noexcept
 {
-    if (!m_open) {
+    if (!open_) {
         // A change outside every step: the steps kept no longer lead to the board as it is.
-        if (!m_steps.empty()) clear();
+        if (!steps_.empty()) clear();
         return false;
     }
-    if (m_lost) return false;
+    if (lost_) return false;
     // The first change of a step: what could have been redone no longer can.
     dropRedoSteps();
     return true;
@@ -137,7 +139,7 @@ bool BoardHistory::recording() noexcept
 template <class Make>
 bool BoardHistory::record(std::size_t cost, Make make) noexcept
 {
-    std::vector<Record>& records = m_current.records;
+    std::vector<Record>& records = current_.records;
     for (;;) {
         try {
             if (records.size() == records.capacity()) records.reserve(std::max<std::size_t>(16, records.size() * 2));
@@ -151,9 +153,9 @@ bool BoardHistory::record(std::size_t cost, Make make) noexcept
         }
     }
     cost += sizeof(Record);
-    m_current.bytes += cost;
-    m_bytes += cost;
-    while (m_bytes > m_maxBytes) {
+    current_.bytes += cost;
+    bytes_ += cost;
+    while (bytes_ > maxBytes_) {
         if (!dropOldest()) {
             // The step under way alone is more than the history may hold.
             loseStep();
@@ -168,14 +170,14 @@ void BoardHistory::linked(ItemList& list, ItemNode* before, ItemNode* node) noex
     if (!recording()) return;
     const std::size_t cost = sizeof(ItemNode) + itemBytes(*node->item);
     // The next node of a run at the same place: one more in the run's count.
-    std::vector<Record>& records = m_current.records;
+    std::vector<Record>& records = current_.records;
     if (!records.empty()) {
         Record& last = records.back();
         if (last.kind == Record::Kind::linked && last.list == &list && last.before == before && !before) {
             ++last.count;
-            m_current.bytes += cost;
-            m_bytes += cost;
-            while (m_bytes > m_maxBytes)
+            current_.bytes += cost;
+            bytes_ += cost;
+            while (bytes_ > maxBytes_)
                 if (!dropOldest()) {
                     loseStep();
                     return;
@@ -219,7 +221,7 @@ void BoardHistory::changing(ItemList& list, BoardItem& item) noexcept
 
 void BoardHistory::forget() noexcept
 {
-    if (m_open) loseStep();
+    if (open_) loseStep();
     else clear();
 }
 
@@ -252,42 +254,42 @@ void BoardHistory::apply(Record& record, bool forward)
 
 const char* BoardHistory::undo()
 {
-    if (m_open || m_done == 0) return nullptr;
-    Step& step = m_steps[--m_done];
+    if (open_ || done_ == 0) return nullptr;
+    Step& step = steps_[--done_];
     for (auto r = step.records.rbegin(); r != step.records.rend(); ++r) apply(*r, false);
     return step.name;
 }
 
 const char* BoardHistory::redo()
 {
-    if (m_open || m_done == m_steps.size()) return nullptr;
-    Step& step = m_steps[m_done++];
+    if (open_ || done_ == steps_.size()) return nullptr;
+    Step& step = steps_[done_++];
     for (Record& r : step.records) apply(r, true);
     return step.name;
 }
 
 void BoardHistory::setLimits(int steps, std::size_t bytes)
 {
-    m_maxSteps = std::size_t(std::max(steps, 0));
-    m_maxBytes = bytes;
-    while (m_done > m_maxSteps || m_bytes > m_maxBytes)
+    maxSteps_ = std::size_t(std::max(steps, 0));
+    maxBytes_ = bytes;
+    while (done_ > maxSteps_ || bytes_ > maxBytes_)
         if (!dropOldest()) break;
 }
 
 bool BoardHistory::dropOldest() noexcept
 {
-    if (m_done == 0) return false;
-    m_bytes -= m_steps.front().bytes;
-    m_steps.pop_front();
-    --m_done;
+    if (done_ == 0) return false;
+    bytes_ -= steps_.front().bytes;
+    steps_.pop_front();
+    --done_;
     return true;
 }
 
 void BoardHistory::dropRedoSteps() noexcept
 {
-    while (m_steps.size() > m_done) {
-        m_bytes -= m_steps.back().bytes;
-        m_steps.pop_back();
+    while (steps_.size() > done_) {
+        bytes_ -= steps_.back().bytes;
+        steps_.pop_back();
     }
 }
 
@@ -298,20 +300,22 @@ void BoardHistory::loseStep() noexcept
 
 void BoardHistory::clear() noexcept
 {
-    m_steps.clear();
-    m_done = 0;
-    m_current.records.clear();
-    m_current.bytes = 0;
-    m_bytes = 0;
-    if (m_open) m_lost = true;
+    steps_.clear();
+    done_ = 0;
+    current_.records.clear();
+    current_.bytes = 0;
+    bytes_ = 0;
+    if (open_) lost_ = true;
 }
 
 void BoardHistory::reset() noexcept
 {
     clear();
-    m_open = false;
-    m_lost = false;
-    m_current = Step{};
-    m_maxSteps = defaultSteps;
-    m_maxBytes = defaultBytes;
+    open_ = false;
+    lost_ = false;
+    current_ = Step{};
+    maxSteps_ = defaultSteps;
+    maxBytes_ = defaultBytes;
 }
+
+} // namespace board

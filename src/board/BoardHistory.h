@@ -20,6 +20,8 @@
 #include <memory>
 #include <vector>
 
+namespace board {
+
 class BoardItem;
 class ItemList;
 struct ItemNode;
@@ -41,7 +43,7 @@ public:
     // been redone.
     void openStep(const char* name);
     void closeStep();
-    bool stepOpen() const { return m_open; }
+    bool stepOpen() const { return open_; }
 
     // Recording, called by the item list (`changing`: an item of the list or a member of a
     // complex on it is about to change; taking the change back tells that list). A change made while no step is open cannot be taken
@@ -58,13 +60,13 @@ public:
     // back, or null when there is none to take (or a step is open).
     const char* undo();
     const char* redo();
-    std::size_t undoSteps() const { return m_done; }
-    std::size_t redoSteps() const { return m_steps.size() - m_done; }
+    std::size_t undoSteps() const { return done_; }
+    std::size_t redoSteps() const { return steps_.size() - done_; }
 
     // The bounds: at most `steps` kept steps and an estimate of at most `bytes` held; the oldest
     // steps are dropped to keep within both.
     void setLimits(int steps, std::size_t bytes);
-    std::size_t bytesHeld() const { return m_bytes; }
+    std::size_t bytesHeld() const { return bytes_; }
 
     // Drops every step; a step under way records nothing more until it is closed.
     void clear() noexcept;
@@ -88,14 +90,14 @@ private:
     void loseStep() noexcept;
     static void apply(Record& record, bool forward);
 
-    std::deque<Step> m_steps;  // oldest first; the first m_done are done, the rest undone
-    std::size_t m_done = 0;
-    Step m_current;
-    bool m_open = false;
-    bool m_lost = false;  // the step under way could not be recorded whole
-    std::size_t m_bytes = 0;
-    std::size_t m_maxSteps = defaultSteps;
-    std::size_t m_maxBytes = defaultBytes;
+    std::deque<Step> steps_;  // oldest first; the first done_ are done, the rest undone
+    std::size_t done_ = 0;
+    Step current_;
+    bool open_ = false;
+    bool lost_ = false;  // the step under way could not be recorded whole
+    std::size_t bytes_ = 0;
+    std::size_t maxSteps_ = defaultSteps;
+    std::size_t maxBytes_ = defaultBytes;
 };
 
 // The editor's history of `boardList`: alive for the whole run and never destroyed, like the board.
@@ -104,11 +106,13 @@ extern BoardHistory& boardHistory;
 // A step from its start to the end of the scope.
 class BoardStep {
 public:
-    BoardStep(BoardHistory& history, const char* name) : m_history(history) { history.openStep(name); }
-    ~BoardStep() { m_history.closeStep(); }
+    BoardStep(BoardHistory& history, const char* name) : history_(history) { history.openStep(name); }
+    ~BoardStep() { history_.closeStep(); }
     BoardStep(const BoardStep&) = delete;
     BoardStep& operator=(const BoardStep&) = delete;
 
 private:
-    BoardHistory& m_history;
+    BoardHistory& history_;
 };
+
+} // namespace board

@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace board {
+
 BoardItem::BoardItem()
     : layer(currentLayer)
     , colour(colourOfLayer(currentLayer))
@@ -45,3 +47,5 @@ void BoardItem::swapState(BoardItem& other)
 void BoardItem::markGrid() {}
 void BoardItem::rotateQuarter(int16_t, int16_t) {}
 void BoardItem::figure(FigureSink&) const {}
+
+} // namespace board

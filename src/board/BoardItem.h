@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+namespace board {
+
 class FigureSink;
 class TextStream;
 
@@ -68,7 +70,7 @@ private:
     friend class SpatialIndex;
     static constexpr uint32_t noIndexSlot = UINT32_MAX;
     // Where the spatial index of the list the item is on keeps it; not copied, cloned or swapped.
-    uint32_t m_indexSlot = noIndexSlot;
+    uint32_t indexSlot_ = noIndexSlot;
 };
 
 // Constructs an item as though `layer` were the current layer, as copies are made: a copy lies on
@@ -89,3 +91,5 @@ inline BoardPoint rotatedQuarter(BoardPoint point, int16_t p, int16_t q)
 {
     return {wrap16(-point.y - p), wrap16(point.x - q)};
 }
+
+} // namespace board

@@ -5,6 +5,8 @@
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 
+namespace board {
+
 namespace {
 
 // The start values, written once.
@@ -35,3 +37,5 @@ void resetBoardSettings()
     currentTextAngle = start::textAngle;
     currentTextSize = start::textSize;
 }
+
+} // namespace board

@@ -5,17 +5,19 @@
 #include <algorithm>
 #include <utility>
 
+namespace board {
+
 ComplexItem::ComplexItem(int16_t x, int16_t y)
-    : x(x), y(y), m_members(std::make_unique<ItemList>())
+    : x(x), y(y), members_(std::make_unique<ItemList>())
 {
 }
 
 void ComplexItem::setName(const char* name)
 {
     if (name)
-        m_name = std::make_unique<std::string>(name);
+        name_ = std::make_unique<std::string>(name);
     else
-        m_name.reset();
+        name_.reset();
 }
 
 void ComplexItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
@@ -23,7 +25,7 @@ void ComplexItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
 void ComplexItem::moveBy(int16_t dx, int16_t dy)
 {
     x = wrap16(x + dx), y = wrap16(y + dy);
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) node->item->moveBy(dx, dy);
+    for (ItemNode* node = members_->head(); node; node = node->next.get()) node->item->moveBy(dx, dy);
 }
 
 void ComplexItem::write(TextStream& out) const
@@ -31,20 +33,20 @@ void ComplexItem::write(TextStream& out) const
     out.put("complex { \n");
     BoardItem::write(out);
     out.print("position %d %d\n", x, y);
-    if (m_name) out.print("name \"%s\"\n", m_name->c_str());
-    m_members->writeAll(out);
+    if (name_) out.print("name \"%s\"\n", name_->c_str());
+    members_->writeAll(out);
     out.put("}\n");
 }
 
 void ComplexItem::spare(int16_t a, int16_t b)
 {
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) node->item->spare(a, b);
+    for (ItemNode* node = members_->head(); node; node = node->next.get()) node->item->spare(a, b);
 }
 
 BoardPoint ComplexItem::minCorner()
 {
     BoardPoint low{32767, 32767};
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) {
+    for (ItemNode* node = members_->head(); node; node = node->next.get()) {
         BoardPoint corner = node->item->minCorner();
         low.x = std::min(low.x, corner.x);
         low.y = std::min(low.y, corner.y);
@@ -56,7 +58,7 @@ BoardPoint ComplexItem::minCorner()
 BoardPoint ComplexItem::maxCorner()
 {
     BoardPoint high{0, 0};
-    for (ItemNode* node = m_members->head(); node; node = node->next.get()) {
+    for (ItemNode* node = members_->head(); node; node = node->next.get()) {
         BoardPoint corner = node->item->maxCorner();
         high.x = std::max(high.x, corner.x);
         high.y = std::max(high.y, corner.y);
@@ -74,11 +76,11 @@ std::unique_ptr<BoardItem> ComplexItem::clone() const
     copy->setName(name());
     // The members in their own order, each after the one copied before it.
     ItemNode* last = nullptr;
-    for (const ItemNode* node = m_members->head(); node; node = node->next.get()) {
+    for (const ItemNode* node = members_->head(); node; node = node->next.get()) {
         auto member = std::make_unique<ItemNode>();
         member->item = node->item->clone();
-        copy->m_members->linkAfter(last, std::move(member));
-        last = last ? last->next.get() : copy->m_members->head();
+        copy->members_->linkAfter(last, std::move(member));
+        last = last ? last->next.get() : copy->members_->head();
     }
     return copy;
 }
@@ -90,9 +92,11 @@ void ComplexItem::swapState(BoardItem& other)
     std::swap(x, o.x), std::swap(y, o.y);
     std::swap(boxMinX, o.boxMinX), std::swap(boxMinY, o.boxMinY);
     std::swap(boxMaxX, o.boxMaxX), std::swap(boxMaxY, o.boxMaxY);
-    m_name.swap(o.m_name);
+    name_.swap(o.name_);
     // A clone has the same members in the same order: they exchange their fields pair by pair.
-    ItemNode* theirs = o.m_members->head();
-    for (ItemNode* mine = m_members->head(); mine && theirs; mine = mine->next.get(), theirs = theirs->next.get())
+    ItemNode* theirs = o.members_->head();
+    for (ItemNode* mine = members_->head(); mine && theirs; mine = mine->next.get(), theirs = theirs->next.get())
         mine->item->swapState(*theirs->item);
 }
+
+} // namespace board

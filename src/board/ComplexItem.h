@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+namespace board {
+
 class ComplexItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::complex; }
@@ -18,13 +20,13 @@ public:
     int16_t boxMinX = 0, boxMinY = 0;  // the box as last computed by minCorner and maxCorner
     int16_t boxMaxX = 0, boxMaxY = 0;
 
-    ItemList& members() { return *m_members; }
-    const ItemList& members() const { return *m_members; }
-    const char* name() const { return m_name ? m_name->c_str() : nullptr; }
+    ItemList& members() { return *members_; }
+    const ItemList& members() const { return *members_; }
+    const char* name() const { return name_ ? name_->c_str() : nullptr; }
     void setName(const char* name);
 
-    BoardItem* addMember(std::unique_ptr<BoardItem> item) { return m_members->add(std::move(item)); }
-    void removeMember(BoardItem* item) { m_members->remove(item, true); }
+    BoardItem* addMember(std::unique_ptr<BoardItem> item) { return members_->add(std::move(item)); }
+    void removeMember(BoardItem* item) { members_->remove(item, true); }
 
     void setPoint(int16_t x, int16_t y) override;
     void moveBy(int16_t dx, int16_t dy) override;
@@ -34,6 +36,8 @@ public:
     BoardPoint maxCorner() override;
 
 private:
-    std::unique_ptr<ItemList> m_members;
-    std::unique_ptr<std::string> m_name;
+    std::unique_ptr<ItemList> members_;
+    std::unique_ptr<std::string> name_;
 };
+
+} // namespace board

@@ -5,6 +5,8 @@
 
 #include <utility>
 
+namespace board {
+
 ConicItem::ConicItem(int16_t x, int16_t y, int16_t radius)
     : x(x), y(y), radius(radius)
 {
@@ -40,3 +42,5 @@ void ConicItem::swapState(BoardItem& other)
     auto& o = static_cast<ConicItem&>(other);
     std::swap(x, o.x), std::swap(y, o.y), std::swap(radius, o.radius);
 }
+
+} // namespace board

@@ -2,6 +2,8 @@
 // A circle given by centre and radius. Conics come only from board files.
 #include "board/BoardItem.h"
 
+namespace board {
+
 class ConicItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::conic; }
@@ -20,3 +22,5 @@ public:
     BoardPoint maxCorner() override;
     void figure(FigureSink& sink) const override;  // the circle outline
 };
+
+} // namespace board

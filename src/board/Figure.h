@@ -3,6 +3,8 @@
 // editor's screen and Plotwell's page are two renderers of the same description.
 #include "board/BoardPoint.h"
 
+namespace board {
+
 class FigureSink {
 public:
     virtual ~FigureSink() = default;
@@ -15,3 +17,5 @@ public:
     // A circle outline of `radius` board units (the conic's figure; renderers may leave it out).
     virtual void circle(BoardPoint centre, int16_t radius) { (void)centre; (void)radius; }
 };
+
+} // namespace board

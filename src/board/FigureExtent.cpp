@@ -6,12 +6,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace board {
+
 namespace {
 
 // Gathers the points of figures and the half-widths around them.
 class ExtentSink final : public FigureSink {
 public:
-    explicit ExtentSink(FigureExtent& extent) : m_extent(extent) {}
+    explicit ExtentSink(FigureExtent& extent) : extent_(extent) {}
 
     void thinLine(BoardPoint from, BoardPoint to) override { point(from, 0), point(to, 0); }
     void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
@@ -46,16 +48,16 @@ private:
     void point(BoardPoint p, int16_t size)
     {
         const auto reach = static_cast<uint16_t>((std::abs(int32_t{size}) + 1) / 2);
-        if (m_extent.empty) {
-            m_extent = {false, p.x, p.y, p.x, p.y, reach};
+        if (extent_.empty) {
+            extent_ = {false, p.x, p.y, p.x, p.y, reach};
             return;
         }
-        m_extent.x1 = std::min(m_extent.x1, p.x), m_extent.y1 = std::min(m_extent.y1, p.y);
-        m_extent.x2 = std::max(m_extent.x2, p.x), m_extent.y2 = std::max(m_extent.y2, p.y);
-        m_extent.reach = std::max(m_extent.reach, reach);
+        extent_.x1 = std::min(extent_.x1, p.x), extent_.y1 = std::min(extent_.y1, p.y);
+        extent_.x2 = std::max(extent_.x2, p.x), extent_.y2 = std::max(extent_.y2, p.y);
+        extent_.reach = std::max(extent_.reach, reach);
     }
 
-    FigureExtent& m_extent;
+    FigureExtent& extent_;
 };
 
 } // namespace
@@ -67,3 +69,5 @@ FigureExtent figureExtent(const BoardItem& item)
     sink.add(item);
     return extent;
 }
+
+} // namespace board

@@ -5,6 +5,8 @@
 // covers what its members cover.
 #include <cstdint>
 
+namespace board {
+
 class BoardItem;
 
 struct FigureExtent {
@@ -14,3 +16,5 @@ struct FigureExtent {
 };
 
 FigureExtent figureExtent(const BoardItem& item);
+
+} // namespace board

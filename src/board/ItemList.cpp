@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace board {
+
 namespace {
 
 // The board's storage: built before any code runs and never destroyed, so that no static
@@ -29,9 +31,9 @@ ItemList& boardList = boardStorage.list;
 ItemList::~ItemList()
 {
     // Node by node from the head, so that a long list never recurses through its links.
-    while (m_head) {
-        std::unique_ptr<ItemNode> node = std::move(m_head);
-        m_head = std::move(node->next);
+    while (head_) {
+        std::unique_ptr<ItemNode> node = std::move(head_);
+        head_ = std::move(node->next);
     }
 }
 
@@ -39,19 +41,19 @@ uint64_t ItemList::unindexedChanges() { return unindexedChangeCount; }
 
 void ItemList::useIndex(bool on)
 {
-    if (!on) m_index.reset();
-    else if (!m_index) m_index = std::make_unique<SpatialIndex>(*this);
+    if (!on) index_.reset();
+    else if (!index_) index_ = std::make_unique<SpatialIndex>(*this);
 }
 
 void ItemList::noteLinked(ItemNode* before, ItemNode& node)
 {
-    if (m_index) m_index->linked(*node.item, before ? before->item.get() : nullptr, node.next ? node.next->item.get() : nullptr);
+    if (index_) index_->linked(*node.item, before ? before->item.get() : nullptr, node.next ? node.next->item.get() : nullptr);
     else ++unindexedChangeCount;
 }
 
 void ItemList::linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node)
 {
-    std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
+    std::unique_ptr<ItemNode>& link = before ? before->next : head_;
     node->next = std::move(link);
     link = std::move(node);
     noteLinked(before, *link);
@@ -59,29 +61,29 @@ void ItemList::linkAfter(ItemNode* before, std::unique_ptr<ItemNode> node)
 
 std::unique_ptr<ItemNode> ItemList::unlinkAfter(ItemNode* before)
 {
-    std::unique_ptr<ItemNode>& link = before ? before->next : m_head;
+    std::unique_ptr<ItemNode>& link = before ? before->next : head_;
     std::unique_ptr<ItemNode> node = std::move(link);
     link = std::move(node->next);
-    if (m_index) m_index->unlinked(*node->item);
+    if (index_) index_->unlinked(*node->item);
     else ++unindexedChangeCount;
     return node;
 }
 
 void ItemList::changed(BoardItem& item)
 {
-    if (m_index) m_index->changed(item);
+    if (index_) index_->changed(item);
     else ++unindexedChangeCount;
 }
 
 void ItemList::discardAfter(ItemNode* before)
 {
     std::unique_ptr<ItemNode> node = unlinkAfter(before);
-    if (m_history) node = m_history->unlinked(*this, before, std::move(node));
+    if (history_) node = history_->unlinked(*this, before, std::move(node));
 }
 
 void ItemList::recordChange(BoardItem& item)
 {
-    if (m_history) m_history->changing(*this, item);
+    if (history_) history_->changing(*this, item);
 }
 
 BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
@@ -89,21 +91,21 @@ BoardItem* ItemList::add(std::unique_ptr<BoardItem> item)
     auto node = std::make_unique<ItemNode>();
     node->item = std::move(item);
     linkAfter(nullptr, std::move(node));
-    if (m_history) m_history->linked(*this, nullptr, m_head.get());
-    return m_head->item.get();
+    if (history_) history_->linked(*this, nullptr, head_.get());
+    return head_->item.get();
 }
 
 std::unique_ptr<BoardItem> ItemList::remove(BoardItem* item, bool deleteItem)
 {
     ItemNode* before = nullptr;
-    for (ItemNode* node = m_head.get(); node; before = node, node = node->next.get()) {
+    for (ItemNode* node = head_.get(); node; before = node, node = node->next.get()) {
         if (node->item.get() != item) continue;
         if (deleteItem) {
             discardAfter(before);
             return nullptr;
         }
         // The item leaves the list into the caller's hands, where no step can fetch it back.
-        if (m_history) m_history->forget();
+        if (history_) history_->forget();
         return std::move(unlinkAfter(before)->item);
     }
     return nullptr;
@@ -119,7 +121,7 @@ void ItemList::moveItem(BoardItem& item, int16_t dx, int16_t dy)
 bool ItemList::removeNested(BoardItem* item)
 {
     ItemNode* before = nullptr;
-    for (ItemNode* node = m_head.get(); node; before = node, node = node->next.get()) {
+    for (ItemNode* node = head_.get(); node; before = node, node = node->next.get()) {
         BoardItem* here = node->item.get();
         if (here != item) {
             if (!here->isComplex()) continue;
@@ -127,7 +129,7 @@ bool ItemList::removeNested(BoardItem* item)
             // that the step takes the member (and an emptied complex) back in order.
             ItemList& members = static_cast<ComplexItem*>(here)->members();
             BoardHistory* const own = members.history();
-            if (!own) members.setHistory(m_history);
+            if (!own) members.setHistory(history_);
             const bool found = members.removeNested(item);
             members.setHistory(own);
             if (!found) continue;
@@ -141,12 +143,12 @@ bool ItemList::removeNested(BoardItem* item)
 
 void ItemList::writeAll(TextStream& out) const
 {
-    for (const ItemNode* node = m_head.get(); node; node = node->next.get()) node->item->write(out);
+    for (const ItemNode* node = head_.get(); node; node = node->next.get()) node->item->write(out);
 }
 
 void ItemList::markAll()
 {
-    for (ItemNode* node = m_head.get(); node; node = node->next.get()) node->item->markGrid();
+    for (ItemNode* node = head_.get(); node; node = node->next.get()) node->item->markGrid();
 }
 
 bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
@@ -161,7 +163,7 @@ bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int
 void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, ItemListWatcher* watcher)
 {
     ItemNode* before = nullptr;
-    ItemNode* node = m_head.get();
+    ItemNode* node = head_.get();
     while (node) {
         if (!encloses(*node->item, x1, y1, x2, y2)) {
             before = node;
@@ -170,7 +172,7 @@ void ItemList::deleteIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, ItemList
         }
         if (watcher) watcher->changing(*node->item);
         discardAfter(before);
-        node = before ? before->next.get() : m_head.get();
+        node = before ? before->next.get() : head_.get();
     }
 }
 
@@ -213,3 +215,5 @@ void ItemList::rotateIn(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t 
         if (watcher) watcher->changed(item);
     });
 }
+
+} // namespace board

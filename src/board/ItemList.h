@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace board {
+
 class BoardHistory;
 class TextStream;
 
@@ -57,7 +59,7 @@ public:
     // A spatial index of the list's items (the board's, for the editor's views), kept in step
     // with every change of the list from now on; or none.
     void useIndex(bool on);
-    SpatialIndex* index() const { return m_index.get(); }
+    SpatialIndex* index() const { return index_.get(); }
 
     // Counts the changes of order of every list without an index, and of the items reported
     // changed on such lists: an index compares it to know when its complexes' members may have
@@ -66,8 +68,8 @@ public:
 
     // The undo history that records every change of this list made by the operations here (and
     // by the copies that items place on it), or none.
-    void setHistory(BoardHistory* history) { m_history = history; }
-    BoardHistory* history() const { return m_history; }
+    void setHistory(BoardHistory* history) { history_ = history; }
+    BoardHistory* history() const { return history_; }
 
     // Deletes the item wherever it lies: in this list or in the member list of one of its
     // complexes, at any depth; a complex left without members goes with it. False when the item
@@ -77,8 +79,8 @@ public:
     void writeAll(TextStream& out) const;
     void markAll();
 
-    ItemNode* head() const { return m_head.get(); }
-    bool empty() const { return !m_head; }
+    ItemNode* head() const { return head_.get(); }
+    bool empty() const { return !head_; }
 
     // Operations on the items enclosed by a rectangle given by two opposite corners in any order.
     // Items change one at a time: a watcher, when given, hears of each item before it changes or
@@ -107,9 +109,9 @@ private:
     void recordChange(BoardItem& item);
     void noteLinked(ItemNode* before, ItemNode& node);
 
-    std::unique_ptr<ItemNode> m_head;
-    BoardHistory* m_history = nullptr;
-    std::unique_ptr<SpatialIndex> m_index;
+    std::unique_ptr<ItemNode> head_;
+    BoardHistory* history_ = nullptr;
+    std::unique_ptr<SpatialIndex> index_;
 };
 
 // The board: the one top-level list, alive for the whole run and never destroyed.
@@ -120,9 +122,11 @@ extern ItemList& boardList;
 template <class Body>
 void ItemList::forEachEnclosed(int16_t x1, int16_t y1, int16_t x2, int16_t y2, Body body)
 {
-    for (ItemNode* node = m_head.get(); node;) {
+    for (ItemNode* node = head_.get(); node;) {
         ItemNode* next = node->next.get();
         if (encloses(*node->item, x1, y1, x2, y2)) body(*node->item);
         node = next;
     }
 }
+
+} // namespace board

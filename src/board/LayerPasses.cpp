@@ -6,6 +6,8 @@
 
 #include <vector>
 
+namespace board {
+
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor)
 {
     for (const ItemNode* node = list.head(); node; node = node->next.get()) {
@@ -55,3 +57,5 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
         }
     }
 }
+
+} // namespace board

@@ -7,6 +7,8 @@
 // appear. The walk only reads the board: which layers it visits is the mask's alone.
 #include <cstdint>
 
+namespace board {
+
 class BoardItem;
 class ItemList;
 struct BoardArea;
@@ -29,3 +31,5 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
 
 // The items of one pass alone.
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor);
+
+} // namespace board

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace board {
+
 int16_t colourOfLayer(int layer)
 {
     if (layer < 0 || layer >= layerCount) return strayLayerColour;
@@ -12,3 +14,5 @@ bool layerVisible(int layer)
 {
     return layerInMask(visibleLayers, layer);
 }
+
+} // namespace board

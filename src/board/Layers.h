@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace board {
+
 inline constexpr int layerCount = 8;
 inline constexpr std::array<int16_t, layerCount> layerColour{3, 5, 6, 9, 10, 11, 12, 13};
 
@@ -24,3 +26,5 @@ inline bool layerInMask(uint16_t mask, int layer)
 
 // True when the layer is in visibleLayers.
 bool layerVisible(int layer);
+
+} // namespace board

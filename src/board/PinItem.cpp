@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace board {
+
 PinItem::PinItem(int16_t x, int16_t y, PinSize outer, int16_t inner)
     : x(x), y(y), outerX(outer.outerX), outerY(outer.outerY), inner(inner)
 {
@@ -64,3 +66,5 @@ void PinItem::swapState(BoardItem& other)
     std::swap(x, o.x), std::swap(y, o.y);
     std::swap(outerX, o.outerX), std::swap(outerY, o.outerY), std::swap(inner, o.inner);
 }
+
+} // namespace board

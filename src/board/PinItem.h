@@ -2,6 +2,8 @@
 // A circular pad: a filled disc with a round hole in the middle.
 #include "board/BoardItem.h"
 
+namespace board {
+
 struct PinSize {
     int16_t outerX;  // outside diameter: the drawn disc
     int16_t outerY;  // outside diameter across y: kept, written, used for the pick box
@@ -35,3 +37,5 @@ public:
     void rotateQuarter(int16_t p, int16_t q) override;
     void figure(FigureSink& sink) const override;
 };
+
+} // namespace board

@@ -1,15 +1,19 @@
 #include "board/RoutingGrid.h"
 
+namespace board {
+
 RoutingGrid routingGrid;
 
 void RoutingGrid::block(int column, int row)
 {
     if (column < 0 || column >= columns || row < 0 || row >= rows) return;
-    m_cells.set(static_cast<size_t>(column + row * columns));
+    cells_.set(static_cast<size_t>(column + row * columns));
 }
 
 bool RoutingGrid::blocked(int column, int row) const
 {
     if (column < 0 || column >= columns || row < 0 || row >= rows) return false;
-    return m_cells.test(static_cast<size_t>(column + row * columns));
+    return cells_.test(static_cast<size_t>(column + row * columns));
 }
+
+} // namespace board

@@ -4,6 +4,8 @@
 #include <bitset>
 #include <cstdint>
 
+namespace board {
+
 class RoutingGrid {
 public:
     static constexpr int columns = 220;
@@ -13,10 +15,12 @@ public:
     // Marks the cell (column, row); cells off the grid are ignored.
     void block(int column, int row);
     bool blocked(int column, int row) const;
-    void clear() { m_cells.reset(); }
+    void clear() { cells_.reset(); }
 
 private:
-    std::bitset<columns * rows> m_cells;  // index column + row * columns
+    std::bitset<columns * rows> cells_;  // index column + row * columns
 };
 
 extern RoutingGrid routingGrid;
+
+} // namespace board

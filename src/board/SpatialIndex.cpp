@@ -8,6 +8,8 @@
 #include <cmath>
 #include <new>
 
+namespace board {
+
 struct SpatialIndex::Entry {
     int64_t order;  // the node's place in the list: smaller is nearer the head
     BoardItem* item;
@@ -53,24 +55,24 @@ int64_t factor256(double widen)
 
 } // namespace
 
-SpatialIndex::SpatialIndex(const ItemList& list) : m_list(list)
+SpatialIndex::SpatialIndex(const ItemList& list) : list_(list)
 {
-    m_cells.resize(cellCount + 2);
-    m_seenChanges = ItemList::unindexedChanges();
+    cells_.resize(cellCount + 2);
+    seenChanges_ = ItemList::unindexedChanges();
     rebuild();
 }
 
 SpatialIndex::~SpatialIndex()
 {
     // Items that stay alive (the list is not being destroyed) must not keep a slot number.
-    for (const ItemNode* node = m_list.head(); node; node = node->next.get())
-        node->item->m_indexSlot = BoardItem::noIndexSlot;
+    for (const ItemNode* node = list_.head(); node; node = node->next.get())
+        node->item->indexSlot_ = BoardItem::noIndexSlot;
 }
 
 int64_t SpatialIndex::orderOf(const BoardItem& item) const
 {
-    const Place place = m_places[item.m_indexSlot];
-    return m_cells[place.cell][place.pos].order;
+    const Place place = places_[item.indexSlot_];
+    return cells_[place.cell][place.pos].order;
 }
 
 uint32_t SpatialIndex::measure(Entry& entry)
@@ -84,37 +86,37 @@ uint32_t SpatialIndex::measure(Entry& entry)
     int grid = 0;
     while (grid < gridCount - 1 && size >= (int32_t{1} << (finestShift + grid))) ++grid;
     const int shift = finestShift + grid;
-    m_gridReach[grid] = std::max(m_gridReach[grid], extent.reach);
+    gridReach_[grid] = std::max(gridReach_[grid], extent.reach);
     return gridBase(grid) + uint32_t(uy >> shift) * gridSide(grid) + uint32_t(ux >> shift);
 }
 
 void SpatialIndex::put(const Entry& entry, uint32_t cell)
 {
-    std::vector<Entry>& entries = m_cells[cell];
+    std::vector<Entry>& entries = cells_[cell];
     entries.push_back(entry);
-    m_places[entry.slot] = {cell, uint32_t(entries.size() - 1)};
+    places_[entry.slot] = {cell, uint32_t(entries.size() - 1)};
 }
 
 void SpatialIndex::fileWaiting()
 {
     // Counted first, so that every cell grows once.
     std::vector<Entry> waiting;
-    waiting.swap(m_cells[pendingCell]);
+    waiting.swap(cells_[pendingCell]);
     std::vector<uint32_t> cells(waiting.size());
     std::vector<uint32_t> counts(cellCount + 1);
     for (std::size_t i = 0; i < waiting.size(); ++i) ++counts[cells[i] = measure(waiting[i])];
     for (uint32_t cell = 0; cell <= cellCount; ++cell)
-        if (counts[cell]) m_cells[cell].reserve(m_cells[cell].size() + counts[cell]);
+        if (counts[cell]) cells_[cell].reserve(cells_[cell].size() + counts[cell]);
     for (std::size_t i = 0; i < waiting.size(); ++i) put(waiting[i], cells[i]);
 }
 
 SpatialIndex::Entry SpatialIndex::unfile(uint32_t slot)
 {
-    const Place place = m_places[slot];
-    std::vector<Entry>& entries = m_cells[place.cell];
+    const Place place = places_[slot];
+    std::vector<Entry>& entries = cells_[place.cell];
     const Entry entry = entries[place.pos];
     entries[place.pos] = entries.back();
-    m_places[entries[place.pos].slot].pos = place.pos;
+    places_[entries[place.pos].slot].pos = place.pos;
     entries.pop_back();
     return entry;
 }
@@ -122,31 +124,31 @@ SpatialIndex::Entry SpatialIndex::unfile(uint32_t slot)
 void SpatialIndex::insert(BoardItem& item, int64_t order)
 {
     uint32_t slot;
-    if (!m_freeSlots.empty()) {
-        slot = m_freeSlots.back();
-        m_freeSlots.pop_back();
+    if (!freeSlots_.empty()) {
+        slot = freeSlots_.back();
+        freeSlots_.pop_back();
     } else {
-        m_places.push_back({});
-        slot = uint32_t(m_places.size() - 1);
+        places_.push_back({});
+        slot = uint32_t(places_.size() - 1);
     }
-    item.m_indexSlot = slot;
-    ++m_count;
+    item.indexSlot_ = slot;
+    ++count_;
     // Filed under its figure at the next query: a load of many items measures them all at once.
     put({order, &item, 0, 0, 0, 0, 0, slot}, pendingCell);
-    if (item.isComplex()) m_complexSlots.push_back(slot);
+    if (item.isComplex()) complexSlots_.push_back(slot);
 }
 
 void SpatialIndex::refile(BoardItem& item)
 {
-    const uint32_t slot = item.m_indexSlot;
-    if (m_places[slot].cell == pendingCell) return;  // measured when it is filed
+    const uint32_t slot = item.indexSlot_;
+    if (places_[slot].cell == pendingCell) return;  // measured when it is filed
     Entry entry = unfile(slot);
     put(entry, measure(entry));
 }
 
 void SpatialIndex::linked(BoardItem& item, const BoardItem* before, const BoardItem* next) noexcept
 {
-    if (m_failed) return;
+    if (failed_) return;
     try {
         // An order number between the neighbours'; where there is no room left, any number now
         // and all of them given afresh before the next query.
@@ -155,15 +157,15 @@ void SpatialIndex::linked(BoardItem& item, const BoardItem* before, const BoardI
             const int64_t low = orderOf(*before), high = orderOf(*next);
             const uint64_t room = uint64_t(high) - uint64_t(low);
             if (high > low && room >= 2) order = low + int64_t(room / 2);
-            else order = low, m_orderStale = true;
+            else order = low, orderStale_ = true;
         } else if (next) {
             const int64_t high = orderOf(*next);
             if (high >= INT64_MIN + 2 * orderGap) order = high - orderGap;
-            else order = high, m_orderStale = true;
+            else order = high, orderStale_ = true;
         } else if (before) {
             const int64_t low = orderOf(*before);
             if (low <= INT64_MAX - 2 * orderGap) order = low + orderGap;
-            else order = low, m_orderStale = true;
+            else order = low, orderStale_ = true;
         }
         insert(item, order);
     } catch (const std::bad_alloc&) {
@@ -173,17 +175,17 @@ void SpatialIndex::linked(BoardItem& item, const BoardItem* before, const BoardI
 
 void SpatialIndex::unlinked(BoardItem& item) noexcept
 {
-    if (m_failed || item.m_indexSlot == BoardItem::noIndexSlot) return;
-    const uint32_t slot = item.m_indexSlot;
+    if (failed_ || item.indexSlot_ == BoardItem::noIndexSlot) return;
+    const uint32_t slot = item.indexSlot_;
     unfile(slot);
-    item.m_indexSlot = BoardItem::noIndexSlot;
-    --m_count;
+    item.indexSlot_ = BoardItem::noIndexSlot;
+    --count_;
     if (item.isComplex()) {
-        const auto at = std::find(m_complexSlots.begin(), m_complexSlots.end(), slot);
-        if (at != m_complexSlots.end()) *at = m_complexSlots.back(), m_complexSlots.pop_back();
+        const auto at = std::find(complexSlots_.begin(), complexSlots_.end(), slot);
+        if (at != complexSlots_.end()) *at = complexSlots_.back(), complexSlots_.pop_back();
     }
     try {
-        m_freeSlots.push_back(slot);
+        freeSlots_.push_back(slot);
     } catch (const std::bad_alloc&) {
         fail();
     }
@@ -191,9 +193,9 @@ void SpatialIndex::unlinked(BoardItem& item) noexcept
 
 void SpatialIndex::changed(BoardItem& item) noexcept
 {
-    if (m_failed) return;
-    if (item.m_indexSlot == BoardItem::noIndexSlot) {
-        m_complexesStale = true;
+    if (failed_) return;
+    if (item.indexSlot_ == BoardItem::noIndexSlot) {
+        complexesStale_ = true;
         return;
     }
     try {
@@ -206,43 +208,43 @@ void SpatialIndex::changed(BoardItem& item) noexcept
 void SpatialIndex::renumber()
 {
     int64_t order = 0;
-    for (const ItemNode* node = m_list.head(); node; node = node->next.get(), order += orderGap) {
-        const Place place = m_places[node->item->m_indexSlot];
-        m_cells[place.cell][place.pos].order = order;
+    for (const ItemNode* node = list_.head(); node; node = node->next.get(), order += orderGap) {
+        const Place place = places_[node->item->indexSlot_];
+        cells_[place.cell][place.pos].order = order;
     }
-    m_orderStale = false;
+    orderStale_ = false;
 }
 
 void SpatialIndex::refileComplexes()
 {
-    for (uint32_t slot : m_complexSlots) {
-        const Place place = m_places[slot];
-        refile(*m_cells[place.cell][place.pos].item);
+    for (uint32_t slot : complexSlots_) {
+        const Place place = places_[slot];
+        refile(*cells_[place.cell][place.pos].item);
     }
 }
 
 bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& items)
 {
     items.clear();
-    if (m_failed && !rebuild()) return false;
+    if (failed_ && !rebuild()) return false;
     try {
-        if (!m_cells[pendingCell].empty()) fileWaiting();
+        if (!cells_[pendingCell].empty()) fileWaiting();
         const uint64_t changes = ItemList::unindexedChanges();
-        if (m_complexesStale || changes != m_seenChanges) {
+        if (complexesStale_ || changes != seenChanges_) {
             refileComplexes();
-            m_complexesStale = false;
-            m_seenChanges = changes;
+            complexesStale_ = false;
+            seenChanges_ = changes;
         }
-        if (m_orderStale) renumber();
+        if (orderStale_) renumber();
 
         const int64_t fx = factor256(area.widenX), fy = factor256(area.widenY);
-        m_found.clear();
+        found_.clear();
         for (int grid = 0; grid < gridCount; ++grid) {
             // The cells whose items can reach the area: an item's box lies within its cell and
             // the next ones up and to the right, and its reach goes at most this far beyond.
             const int shift = finestShift + grid;
             const int64_t side = gridSide(grid);
-            const int64_t rx = widened(m_gridReach[grid], fx), ry = widened(m_gridReach[grid], fy);
+            const int64_t rx = widened(gridReach_[grid], fx), ry = widened(gridReach_[grid], fy);
             const int64_t qx1 = fromCorner(area.x1) - rx, qx2 = fromCorner(area.x2) + rx;
             const int64_t qy1 = fromCorner(area.y1) - ry, qy2 = fromCorner(area.y2) + ry;
             if (qx2 < 0 || qy2 < 0 || qx1 > 65535 || qy1 > 65535) continue;
@@ -252,21 +254,21 @@ bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& i
             const int64_t cy2 = std::min<int64_t>(side - 1, std::min<int64_t>(qy2, 65535) >> shift);
             for (int64_t cy = cy1; cy <= cy2; ++cy) {
                 for (int64_t cx = cx1; cx <= cx2; ++cx) {
-                    for (const Entry& e : m_cells[gridBase(grid) + cy * side + cx]) {
+                    for (const Entry& e : cells_[gridBase(grid) + cy * side + cx]) {
                         const int64_t ex = widened(e.reach, fx), ey = widened(e.reach, fy);
                         if (e.x2 + ex >= area.x1 && e.x1 - ex <= area.x2 && e.y2 + ey >= area.y1 && e.y1 - ey <= area.y2)
-                            m_found.emplace_back(e.order, e.item);
+                            found_.emplace_back(e.order, e.item);
                     }
                 }
             }
         }
-        items.reserve(m_found.size());
-        if (m_found.size() == m_count) {
+        items.reserve(found_.size());
+        if (found_.size() == count_) {
             // Every item: the list gives their order without a sort.
-            for (const ItemNode* node = m_list.head(); node; node = node->next.get()) items.push_back(node->item.get());
+            for (const ItemNode* node = list_.head(); node; node = node->next.get()) items.push_back(node->item.get());
         } else {
-            std::sort(m_found.begin(), m_found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& found : m_found) items.push_back(found.second);
+            std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& found : found_) items.push_back(found.second);
         }
     } catch (const std::bad_alloc&) {
         items.clear();
@@ -278,14 +280,14 @@ bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& i
 
 bool SpatialIndex::rebuild() noexcept
 {
-    m_failed = false;
+    failed_ = false;
     try {
         int64_t order = 0;
-        for (const ItemNode* node = m_list.head(); node; node = node->next.get(), order += orderGap)
+        for (const ItemNode* node = list_.head(); node; node = node->next.get(), order += orderGap)
             insert(*node->item, order);
-        m_orderStale = false;
-        m_complexesStale = false;
-        m_seenChanges = ItemList::unindexedChanges();
+        orderStale_ = false;
+        complexesStale_ = false;
+        seenChanges_ = ItemList::unindexedChanges();
     } catch (const std::bad_alloc&) {
         fail();
         return false;
@@ -295,16 +297,18 @@ bool SpatialIndex::rebuild() noexcept
 
 void SpatialIndex::fail() noexcept
 {
-    for (const ItemNode* node = m_list.head(); node; node = node->next.get())
-        node->item->m_indexSlot = BoardItem::noIndexSlot;
+    for (const ItemNode* node = list_.head(); node; node = node->next.get())
+        node->item->indexSlot_ = BoardItem::noIndexSlot;
     // The room stays held (a rebuild fills it again): given back, it would only let the change
     // that ran out of memory go on until the board itself has no room left.
-    for (std::vector<Entry>& entries : m_cells) entries.clear();
-    m_places.clear();
-    m_freeSlots.clear();
-    m_complexSlots.clear();
-    m_found.clear();
-    m_count = 0;
-    m_orderStale = m_complexesStale = false;
-    m_failed = true;
+    for (std::vector<Entry>& entries : cells_) entries.clear();
+    places_.clear();
+    freeSlots_.clear();
+    complexSlots_.clear();
+    found_.clear();
+    count_ = 0;
+    orderStale_ = complexesStale_ = false;
+    failed_ = true;
 }
+
+} // namespace board

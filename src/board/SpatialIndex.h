@@ -27,6 +27,8 @@
 #include <utility>
 #include <vector>
 
+namespace board {
+
 class BoardItem;
 class ItemList;
 
@@ -59,7 +61,7 @@ public:
     bool query(const BoardArea& area, std::vector<const BoardItem*>& items);
 
     // The number of items filed.
-    std::size_t size() const { return m_count; }
+    std::size_t size() const { return count_; }
 
 private:
     struct Entry;
@@ -80,16 +82,18 @@ private:
     bool rebuild() noexcept;
     void fail() noexcept;
 
-    const ItemList& m_list;
-    std::vector<std::vector<Entry>> m_cells;  // the grids, finest first; the last cell: no figure
-    std::vector<Place> m_places;              // by slot, the number an item keeps while filed
-    std::vector<uint32_t> m_freeSlots;
-    std::vector<uint32_t> m_complexSlots;     // the complexes filed
-    uint16_t m_gridReach[9] = {};            // the largest reach filed in each grid, ever
-    std::size_t m_count = 0;
-    bool m_orderStale = false;      // order numbers must be given again before a query
-    bool m_complexesStale = false;  // boxes of complexes must be worked out again
-    uint64_t m_seenChanges = 0;     // the changes of lists without an index seen so far
-    bool m_failed = false;          // memory ran out: nothing is filed
-    std::vector<std::pair<int64_t, const BoardItem*>> m_found;
+    const ItemList& list_;
+    std::vector<std::vector<Entry>> cells_;  // the grids, finest first; the last cell: no figure
+    std::vector<Place> places_;              // by slot, the number an item keeps while filed
+    std::vector<uint32_t> freeSlots_;
+    std::vector<uint32_t> complexSlots_;     // the complexes filed
+    uint16_t gridReach_[9] = {};            // the largest reach filed in each grid, ever
+    std::size_t count_ = 0;
+    bool orderStale_ = false;      // order numbers must be given again before a query
+    bool complexesStale_ = false;  // boxes of complexes must be worked out again
+    uint64_t seenChanges_ = 0;     // the changes of lists without an index seen so far
+    bool failed_ = false;          // memory ran out: nothing is filed
+    std::vector<std::pair<int64_t, const BoardItem*>> found_;
 };
+
+} // namespace board

@@ -17,6 +17,8 @@
 #include <cstddef>
 #include <string_view>
 
+namespace board {
+
 namespace {
 
 constexpr int glyphCount = strokeFontLast - strokeFontFirst + 1;
@@ -210,3 +212,5 @@ std::span<const Stroke> glyphStrokes(unsigned char c)
     std::size_t first = fontTable.offsets[g];
     return std::span<const Stroke>(fontTable.strokes).subspan(first, fontTable.offsets[g + 1] - first);
 }
+
+} // namespace board

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <span>
 
+namespace board {
+
 enum class StrokeOp : uint8_t { end = 0, moveTo = 1, lineTo = 2 };
 
 struct Stroke {
@@ -20,3 +22,5 @@ inline constexpr int strokeFontCapHeight = 6;
 // The strokes of character `c`, ending with an end stroke; an empty span for a character the
 // font has no glyph for.
 std::span<const Stroke> glyphStrokes(unsigned char c);
+
+} // namespace board

@@ -9,17 +9,19 @@
 #include <cstring>
 #include <utility>
 
+namespace board {
+
 TextItem::TextItem(int16_t x, int16_t y, const char* text, int16_t size)
     : x(x), y(y), angle(currentTextAngle), size(size)
 {
-    if (text) m_text = std::make_unique<std::string>(text);
+    if (text) text_ = std::make_unique<std::string>(text);
 }
 
 void TextItem::setText(const char* text, int16_t newSize, int16_t newAngle)
 {
     size = newSize;
     angle = newAngle;
-    if (text) m_text = std::make_unique<std::string>(text);
+    if (text) text_ = std::make_unique<std::string>(text);
 }
 
 void TextItem::setPoint(int16_t px, int16_t py) { x = px, y = py; }
@@ -42,7 +44,7 @@ void TextItem::write(TextStream& out) const
     out.put("text { \n");
     BoardItem::write(out);
     out.print("position %d %d\n", x, y);
-    out.print("%d %d \"%s\"\n", size, angle, m_text ? m_text->c_str() : "");
+    out.print("%d %d \"%s\"\n", size, angle, text_ ? text_->c_str() : "");
     out.put("}\n");
 }
 
@@ -67,11 +69,11 @@ BoardPoint turned(int64_t px, int64_t py, int64_t cx, int64_t cy, unsigned quart
 std::vector<BoardSegment> TextItem::textStrokes() const
 {
     std::vector<BoardSegment> segments;
-    if (!m_text) return segments;
+    if (!text_) return segments;
     const int64_t scale = size / strokeFontCapHeight;
     int64_t penX = x;
     const int64_t penY = y;
-    for (unsigned char c : *m_text) {
+    for (unsigned char c : *text_) {
         int64_t prevX = penX, prevY = penY;
         for (const Stroke& stroke : glyphStrokes(c)) {
             if (stroke.op == StrokeOp::end) break;
@@ -88,7 +90,7 @@ std::vector<BoardSegment> TextItem::textStrokes() const
 
 BoardPoint TextItem::minCorner()
 {
-    const int32_t n = m_text ? static_cast<int32_t>(m_text->size()) : 0;
+    const int32_t n = text_ ? static_cast<int32_t>(text_->size()) : 0;
     const int32_t s = size;
     switch (angle & 3) {
     case 1: return {wrap16(x - s), y};
@@ -100,7 +102,7 @@ BoardPoint TextItem::minCorner()
 
 BoardPoint TextItem::maxCorner()
 {
-    const int32_t n = m_text ? static_cast<int32_t>(m_text->size()) : 0;
+    const int32_t n = text_ ? static_cast<int32_t>(text_->size()) : 0;
     const int32_t s = size;
     switch (angle & 3) {
     case 1: return {x, wrap16(y + n * s)};
@@ -135,5 +137,7 @@ void TextItem::swapState(BoardItem& other)
     BoardItem::swapState(other);
     auto& o = static_cast<TextItem&>(other);
     std::swap(x, o.x), std::swap(y, o.y), std::swap(angle, o.angle), std::swap(size, o.size);
-    m_text.swap(o.m_text);
+    text_.swap(o.text_);
 }
+
+} // namespace board

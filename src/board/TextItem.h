@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace board {
+
 // The angle new texts take, in quarter turns counter-clockwise.
 extern int16_t currentTextAngle;  // starts at 0
 // The size new texts take; the text dialog steps it by 10 between 10 and 1000.
@@ -24,7 +26,7 @@ public:
     int16_t angle;  // kept and written as given; the figure and the box use it modulo 4
     int16_t size;
 
-    const char* text() const { return m_text ? m_text->c_str() : nullptr; }
+    const char* text() const { return text_ ? text_->c_str() : nullptr; }
     // Sets size and angle; a non-null string replaces the text.
     void setText(const char* text, int16_t size, int16_t angle);
 
@@ -44,5 +46,7 @@ public:
     static constexpr int16_t strokeWidth = 5;
 
 private:
-    std::unique_ptr<std::string> m_text;
+    std::unique_ptr<std::string> text_;
 };
+
+} // namespace board

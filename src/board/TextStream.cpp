@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <unistd.h>
 
+namespace board {
+
 void TextStream::put(std::string_view text)
 {
-    if (m_fd >= 0) {
+    if (fd_ >= 0) {
         for (char c : text) {
             if (c == '\n') putPiece('\r');
             putPiece(c);
@@ -15,22 +17,22 @@ void TextStream::put(std::string_view text)
         return;
     }
     for (char c : text) {
-        if (c == '\n') m_bytes += '\r';
-        m_bytes += c;
+        if (c == '\n') bytes_ += '\r';
+        bytes_ += c;
     }
 }
 
 bool TextStream::flush()
 {
     std::size_t done = 0;
-    while (!m_failed && done < m_held) {
-        const ssize_t count = ::write(m_fd, m_piece + done, m_held - done);
+    while (!failed_ && done < held_) {
+        const ssize_t count = ::write(fd_, piece_ + done, held_ - done);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) m_failed = true;
+        if (count <= 0) failed_ = true;
         else done += static_cast<std::size_t>(count);
     }
-    m_held = 0;
-    return !m_failed;
+    held_ = 0;
+    return !failed_;
 }
 
 void TextStream::print(const char* format, ...)
@@ -56,3 +58,5 @@ void TextStream::print(const char* format, ...)
     }
     va_end(again);
 }
+
+} // namespace board

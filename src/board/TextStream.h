@@ -7,10 +7,12 @@
 #include <string>
 #include <string_view>
 
+namespace board {
+
 class TextStream {
 public:
     TextStream() = default;
-    explicit TextStream(int fd) : m_fd(fd) {}
+    explicit TextStream(int fd) : fd_(fd) {}
     TextStream(const TextStream&) = delete;
     TextStream& operator=(const TextStream&) = delete;
 
@@ -21,21 +23,23 @@ public:
     // for a stream in memory.
     bool flush();
 
-    const std::string& bytes() const { return m_bytes; }
-    std::string take() { return std::move(m_bytes); }
+    const std::string& bytes() const { return bytes_; }
+    std::string take() { return std::move(bytes_); }
 
 private:
     static constexpr std::size_t pieceSize = 8192;
 
     void putPiece(char c)
     {
-        m_piece[m_held++] = c;
-        if (m_held == pieceSize) flush();
+        piece_[held_++] = c;
+        if (held_ == pieceSize) flush();
     }
 
-    std::string m_bytes;  // the text of a stream in memory
-    int m_fd = -1;
-    char m_piece[pieceSize];  // the text not yet written of a stream on a file
-    std::size_t m_held = 0;
-    bool m_failed = false;
+    std::string bytes_;  // the text of a stream in memory
+    int fd_ = -1;
+    char piece_[pieceSize];  // the text not yet written of a stream on a file
+    std::size_t held_ = 0;
+    bool failed_ = false;
 };
+
+} // namespace board

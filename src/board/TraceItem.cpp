@@ -10,6 +10,8 @@
 #include <utility>
 #include <cstdlib>
 
+namespace board {
+
 TraceItem::TraceItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     : x1(x1), y1(y1), x2(x2), y2(y2), width(defaultTraceWidth)
 {
@@ -87,3 +89,5 @@ void TraceItem::swapState(BoardItem& other)
     std::swap(x1, o.x1), std::swap(y1, o.y1), std::swap(x2, o.x2), std::swap(y2, o.y2);
     std::swap(width, o.width);
 }
+
+} // namespace board

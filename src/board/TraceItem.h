@@ -2,6 +2,8 @@
 // A copper track: a straight segment with a width.
 #include "board/BoardItem.h"
 
+namespace board {
+
 // The width new traces take; the trace setup sets it in the range 0 to 100.
 extern int16_t defaultTraceWidth;  // starts at 12
 
@@ -28,3 +30,5 @@ public:
     void rotateQuarter(int16_t p, int16_t q) override;
     void figure(FigureSink& sink) const override;
 };
+
+} // namespace board

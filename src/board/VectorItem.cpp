@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace board {
+
 VectorItem::VectorItem(int16_t x1, int16_t y1, int16_t x2, int16_t y2)
     : x1(x1), y1(y1), x2(x2), y2(y2)
 {
@@ -62,3 +64,5 @@ void VectorItem::swapState(BoardItem& other)
     auto& o = static_cast<VectorItem&>(other);
     std::swap(x1, o.x1), std::swap(y1, o.y1), std::swap(x2, o.x2), std::swap(y2, o.y2);
 }
+
+} // namespace board

@@ -2,6 +2,8 @@
 // A plain straight line segment: outlines and silk-screen lines.
 #include "board/BoardItem.h"
 
+namespace board {
+
 class VectorItem : public BoardItem {
 public:
     ItemKind kind() const override { return ItemKind::vector; }
@@ -21,3 +23,5 @@ public:
     void rotateQuarter(int16_t p, int16_t q) override;
     void figure(FigureSink& sink) const override;
 };
+
+} // namespace board

@@ -10,6 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace boardfile {
+
+using board::ItemList;
+using board::TextStream;
+
 namespace {
 
 // Where the directory part of a path ends: after its last separator or its drive's colon.
@@ -111,3 +116,5 @@ std::string sideFileName(const char* path, int attempt)
     name += attempt == 0 ? ".$$$" : ".$$" + std::to_string(attempt - 1);
     return name;
 }
+
+} // namespace boardfile

@@ -8,13 +8,15 @@
 #include <optional>
 #include <string>
 
+namespace boardfile {
+
 // Points the scanner at the open descriptor, restarts it and parses into `target`.
-ReadResult loadBoardFrom(int fd, ItemList& target = boardList, bool drawItems = true);
+ReadResult loadBoardFrom(int fd, board::ItemList& target = board::boardList, bool drawItems = true);
 
 // Opens the file at `path` and loads it as loadBoardFrom does; nothing when it cannot be opened.
 // Only a regular file is read: the open never waits (a FIFO or a device would block it for ever)
 // and anything else is refused as a file that cannot be opened.
-std::optional<ReadResult> loadBoardFile(const char* path, ItemList& target = boardList,
+std::optional<ReadResult> loadBoardFile(const char* path, board::ItemList& target = board::boardList,
                                         bool drawItems = true);
 
 enum class SaveResult {
@@ -31,8 +33,10 @@ enum class SaveResult {
 // regular file, or that is read-only (no write permission for its owner, or none for this
 // process), is refused. The new file keeps the old one's permission bits, and its owner and group
 // where the process may set them.
-SaveResult saveBoardFile(const char* path, const ItemList& items);
+SaveResult saveBoardFile(const char* path, const board::ItemList& items);
 
 // The name of the new file written beside `path`: the same directory and name with the extension
 // "$$$" (or "$$0" to "$$9" for the attempt numbers 1 to 10). Empty when `attempt` is above 10.
 std::string sideFileName(const char* path, int attempt);
+
+} // namespace boardfile

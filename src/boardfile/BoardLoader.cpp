@@ -4,6 +4,10 @@
 #include "boardfile/Parser.h"
 #include "boardfile/Scanner.h"
 
+namespace boardfile {
+
+using board::ItemList;
+
 std::string (*boardHostPath)(const char* path) = nullptr;
 void (*boardLoadRedraw)() = nullptr;
 
@@ -28,3 +32,5 @@ bool loadBoard(const char* path, ItemList& target)
     if (boardLoadRedraw) boardLoadRedraw();
     return result->ok();
 }
+
+} // namespace boardfile

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace boardfile {
+
 // Where the file a path names lies on the host: the editor's paths are DOS paths, which its drives
 // map onto host directories. An empty result means no such place (the directory is missing or the
 // drive does not exist). None: the path is the host path.
@@ -19,7 +21,9 @@ extern void (*boardLoadRedraw)();
 // gives the parser's message, a fault of the scanner (a token too long, a failed read) its own
 // text, then "Error loading %s"; what was read before the stop stays. Then `boardLoadRedraw`.
 // Returns true when the whole file was read.
-bool loadBoard(const char* path, ItemList& target = boardList);
+bool loadBoard(const char* path, board::ItemList& target = board::boardList);
 
 // Both hooks back to none, as at start.
 void resetBoardLoader();
+
+} // namespace boardfile

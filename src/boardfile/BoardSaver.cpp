@@ -6,6 +6,10 @@
 
 #include <string>
 
+namespace boardfile {
+
+using board::ItemList;
+
 bool saveBoard(const char* path, const ItemList& items)
 {
     const std::string hostPath = boardHostPath ? boardHostPath(path) : std::string(path);
@@ -14,3 +18,5 @@ bool saveBoard(const char* path, const ItemList& items)
     else if (result == SaveResult::cannotWrite) reportMessage("Unable to write: %s", path);
     return result == SaveResult::saved;
 }
+
+} // namespace boardfile

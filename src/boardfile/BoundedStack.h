@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+namespace boardfile {
+
 template <class T, std::size_t Capacity>
 class BoundedStack {
 public:
@@ -10,20 +12,22 @@ public:
 
     [[nodiscard]] bool push(T value)
     {
-        if (m_size == Capacity) return false;
-        m_entries[m_size++] = value;
+        if (size_ == Capacity) return false;
+        entries_[size_++] = value;
         return true;
     }
     void pop()
     {
-        if (m_size > 0) --m_size;
+        if (size_ > 0) --size_;
     }
-    T top() const { return m_entries[m_size - 1]; }
-    std::size_t size() const { return m_size; }
-    bool empty() const { return m_size == 0; }
-    void clear() { m_size = 0; }
+    T top() const { return entries_[size_ - 1]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    void clear() { size_ = 0; }
 
 private:
-    std::array<T, Capacity> m_entries{};
-    std::size_t m_size = 0;
+    std::array<T, Capacity> entries_{};
+    std::size_t size_ = 0;
 };
+
+} // namespace boardfile

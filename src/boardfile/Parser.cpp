@@ -5,6 +5,10 @@
 
 #include <cstdio>
 
+namespace boardfile {
+
+using board::ItemList;
+
 ParserState parserState;
 
 namespace {
@@ -62,3 +66,5 @@ ReadResult readBoard(ItemList& target, bool drawItems)
 {
     return parser_detail::Reader<BoardScanner>::run(target, drawItems);
 }
+
+} // namespace boardfile

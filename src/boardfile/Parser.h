@@ -13,8 +13,10 @@
 #include <cstdarg>
 #include <string>
 
-class BoardItem;
-class ItemList;
+namespace board { class BoardItem; }
+namespace board { class ItemList; }
+
+namespace boardfile {
 
 // What a parse ended with. Only a parse that met QUIT with no fault is ok().
 struct ReadResult {
@@ -30,8 +32,8 @@ struct ReadResult {
 struct ParserState {
     int currentToken = 0;  // the last token read by the main loop or a block reader
     int pushedToken = -1;  // a token handed back to the main loop; -1 when there is none
-    BoundedStack<BoardItem*, 100> itemStack;  // the block readers act on the item on top
-    BoundedStack<ItemList*, 25> listStack;    // items are added to the list on top
+    BoundedStack<board::BoardItem*, 100> itemStack;  // the block readers act on the item on top
+    BoundedStack<board::ItemList*, 25> listStack;    // items are added to the list on top
     int errorCount = 0;
 
     // Besides: how the parse goes, the drawing choice of this parse, and the buffer that text and
@@ -51,7 +53,7 @@ struct ParserReports {
     void (*showMessage)(const char* format, va_list args);
     void (*console)(const char* text);
     // Shows an item as it is read, for the parses that draw; none: nothing is shown.
-    void (*showItem)(const BoardItem& item) = nullptr;
+    void (*showItem)(const board::BoardItem& item) = nullptr;
 };
 
 extern ParserReports parserReports;
@@ -67,4 +69,6 @@ void reportMessage(const char* format, ...) __attribute__((format(printf, 1, 2))
 // resetScanner) into `target`. The items read before a stop, whatever its cause, stay in the
 // target. With drawItems the vectors and traces are shown through parserReports.showItem as they
 // are added, as the editor shows a board while it loads; Plotwell shows nothing while it reads.
-ReadResult readBoard(ItemList& target = boardList, bool drawItems = true);
+ReadResult readBoard(board::ItemList& target = board::boardList, bool drawItems = true);
+
+} // namespace boardfile

@@ -25,6 +25,8 @@
 #include <new>
 #include <string>
 
+namespace boardfile {
+
 namespace parser_detail {
 
 void showMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
@@ -46,7 +48,7 @@ inline bool startsBlock(int token)
 template <class Source>
 class Reader {
 public:
-    static ReadResult run(ItemList& target, bool drawItems)
+    static ReadResult run(board::ItemList& target, bool drawItems)
     {
         ParserState& s = parserState;
         s.itemStack.clear();
@@ -109,16 +111,16 @@ private:
         return true;
     }
 
-    static std::unique_ptr<BoardItem> make(int kind)
+    static std::unique_ptr<board::BoardItem> make(int kind)
     {
         try {
             switch (kind) {
-            case Token::vector: return std::make_unique<VectorItem>(0, 0, 0, 0);
-            case Token::trace: return std::make_unique<TraceItem>(0, 0, 0, 0);
-            case Token::pin: return std::make_unique<PinItem>(0, 0, PinSize{0, 0, 0});
-            case Token::text: return std::make_unique<TextItem>(0, 0, nullptr, 50);
-            case Token::conic: return std::make_unique<ConicItem>(0, 0, 0);
-            default: return std::make_unique<ComplexItem>(0, 0);
+            case Token::vector: return std::make_unique<board::VectorItem>(0, 0, 0, 0);
+            case Token::trace: return std::make_unique<board::TraceItem>(0, 0, 0, 0);
+            case Token::pin: return std::make_unique<board::PinItem>(0, 0, board::PinSize{0, 0, 0});
+            case Token::text: return std::make_unique<board::TextItem>(0, 0, nullptr, 50);
+            case Token::conic: return std::make_unique<board::ConicItem>(0, 0, 0);
+            default: return std::make_unique<board::ComplexItem>(0, 0);
             }
         } catch (const std::bad_alloc&) {
             return nullptr;
@@ -131,7 +133,7 @@ private:
     {
         ParserState& s = parserState;
         if (kind == Token::complex && s.listStack.size() == s.listStack.capacity) return nestedTooDeeply();
-        std::unique_ptr<BoardItem> item = make(kind);
+        std::unique_ptr<board::BoardItem> item = make(kind);
         if (!item) {
             outOfMemory(kind == Token::vector);
             return false;
@@ -145,7 +147,7 @@ private:
         case Token::text: goOn = readBlock<textFields>(); break;
         case Token::conic: goOn = readBlock<conicFields>(); break;
         default: {
-            auto& complex = static_cast<ComplexItem&>(*item);
+            auto& complex = static_cast<board::ComplexItem&>(*item);
             (void)s.listStack.push(&complex.members());  // room was checked above
             goOn = readBlock<complexFields>();
             s.listStack.pop();
@@ -153,7 +155,7 @@ private:
         }
         }
         s.itemStack.pop();
-        BoardItem* added = s.listStack.top()->add(std::move(item));
+        board::BoardItem* added = s.listStack.top()->add(std::move(item));
         if (s.drawItems && parserReports.showItem && (kind == Token::vector || kind == Token::trace))
             parserReports.showItem(*added);
         return goOn;
@@ -200,7 +202,7 @@ private:
         return Source::value();
     }
 
-    static BoardItem& top() { return *parserState.itemStack.top(); }
+    static board::BoardItem& top() { return *parserState.itemStack.top(); }
 
     template <bool isTrace>
     static Entry segmentFields(int token)
@@ -217,7 +219,7 @@ private:
         }
         case Token::width:
             if (!isTrace) return notAField;
-            static_cast<TraceItem&>(top()).setWidth(readValue());
+            static_cast<board::TraceItem&>(top()).setWidth(readValue());
             return entryRead;
         default: return notAField;
         }
@@ -233,7 +235,7 @@ private:
             int16_t outerX = readValue();
             int16_t outerY = readValue();
             int16_t inner = readValue();
-            static_cast<PinItem&>(top()).setPin(x, y, outerX, outerY, inner);
+            static_cast<board::PinItem&>(top()).setPin(x, y, outerX, outerY, inner);
             return entryRead;
         }
         default: return notAField;
@@ -281,7 +283,7 @@ private:
             top().setPoint(x, y);
             std::string& text = parserState.stringBuffer;
             if (!readString(text)) return stop;
-            static_cast<TextItem&>(top()).setText(text.c_str(), size, angle);
+            static_cast<board::TextItem&>(top()).setText(text.c_str(), size, angle);
             return entryRead;
         }
         default: return notAField;
@@ -318,7 +320,7 @@ private:
         case Token::name: {
             std::string& name = parserState.stringBuffer;
             if (!readString(name)) return stop;
-            static_cast<ComplexItem&>(top()).setName(name.c_str());
+            static_cast<board::ComplexItem&>(top()).setName(name.c_str());
             return entryRead;
         }
         default:
@@ -329,3 +331,5 @@ private:
 };
 
 }  // namespace parser_detail
+
+} // namespace boardfile

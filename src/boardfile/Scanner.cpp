@@ -7,6 +7,8 @@
 #include <cstring>
 #include <unistd.h>
 
+namespace boardfile {
+
 int scannerInput = 0;
 int16_t tokenValue = 0;
 char tokenText[maxTokenLength + 1];
@@ -306,3 +308,5 @@ const char* scannerFaultMessage(ScannerFault fault)
     }
     return "fatal flex scanner internal error";
 }
+
+} // namespace boardfile

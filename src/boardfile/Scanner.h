@@ -28,6 +28,8 @@
 // input and scannerFaultMessage() gives its text; the loaders decide what to do with it.
 #include <cstdint>
 
+namespace boardfile {
+
 enum class ScannerFault {
     none,
     bufferOverflow,  // "flex input buffer overflowed"
@@ -60,3 +62,5 @@ int nextChar();
 
 ScannerFault scannerFault();
 const char* scannerFaultMessage(ScannerFault fault);
+
+} // namespace boardfile

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace boardfile {
+
 // The token codes of the board-file language, as the scanner hands them to the parser.
 //
 //   0          end of input
@@ -32,3 +35,5 @@ inline constexpr int rightBrace = '}';
 inline constexpr int quote = '"';
 
 }  // namespace Token
+
+} // namespace boardfile

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+namespace boardfile {
+
 char fileDirectory[directorySize] = "";
 char componentDirectory[directorySize] = "";
 char loadPath[pathSize] = "";
@@ -31,3 +33,5 @@ void buildBoardMask(char (&mask)[pathSize])
     const bool ended = length == 0 || fileDirectory[length - 1] == '\\' || fileDirectory[length - 1] == ':';
     std::snprintf(mask, pathSize, "%s%s*.PCB", fileDirectory, ended ? "" : "\\");
 }
+
+} // namespace boardfile

@@ -3,6 +3,8 @@
 // fixed buffer sizes, start values and a reset.
 #include <cstddef>
 
+namespace boardfile {
+
 inline constexpr std::size_t directorySize = 30;  // characters, the terminating zero included
 inline constexpr std::size_t pathSize = 80;       // characters, the terminating zero included
 
@@ -24,3 +26,5 @@ void startWorkingDirectories(const char* currentDirectory);
 // "C:\BOARDS" browses "C:\BOARDS\*.PCB" and not the root for names starting with "BOARDS".
 // `mask` holds `pathSize` characters.
 void buildBoardMask(char (&mask)[pathSize]);
+
+} // namespace boardfile

@@ -8,5 +8,5 @@ int main(int argc, char** argv)
 {
     host::startHost();
     toolkit::commandLine = {argc, argv};
-    runEditor();
+    editor::runEditor();
 }

@@ -17,6 +17,18 @@
 
 #include <array>
 
+namespace editor {
+
+using board::currentLayer;
+using board::visibleLayers;
+using views::centerCommand;
+using views::createWindowCommand;
+using views::deleteWindowCommand;
+using views::popWindowCommand;
+using views::redrawCommand;
+using views::zoomInCommand;
+using views::zoomOutCommand;
+
 namespace {
 
 using toolkit::HitAreaHandler;
@@ -118,3 +130,5 @@ uint16_t showInfoBox(toolkit::Panel*, toolkit::HitArea*)
     toolkit::closePanel(box);
     return 0;
 }
+
+} // namespace editor

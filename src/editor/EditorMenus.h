@@ -9,6 +9,8 @@ struct Panel;
 struct HitArea;
 }
 
+namespace editor {
+
 namespace editorMenu {
 inline constexpr int draw = 1, window = 2, file = 3, setup = 4, currentLayer = 5, layerOnOff = 6, edit = 7;
 }
@@ -20,3 +22,5 @@ void buildEditorMenus();
 
 // The INFO box: the program's name and what it is, until its OK button is clicked.
 uint16_t showInfoBox(toolkit::Panel* menu = nullptr, toolkit::HitArea* item = nullptr);
+
+} // namespace editor

@@ -21,6 +21,19 @@
 
 #include <string>
 
+namespace editor {
+
+using board::boardList;
+using board::colourOfLayer;
+using board::currentLayer;
+using boardfile::startWorkingDirectories;
+using views::createReadout;
+using views::createView;
+using views::currentView;
+using views::drawGrid;
+using views::drawViewFrame;
+using views::readout;
+
 namespace {
 
 // The current directory as the run time gives it: drive letter, colon and the path from the root.
@@ -73,3 +86,5 @@ void runEditor()
     startEditor();
     toolkit::runEventLoop();
 }
+
+} // namespace editor

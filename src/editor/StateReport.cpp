@@ -12,6 +12,24 @@
 #include <cstdlib>
 #include <string>
 
+namespace editor {
+
+using board::currentLayer;
+using board::visibleLayers;
+using boardfile::componentDirectory;
+using boardfile::fileDirectory;
+using views::PointerNode;
+using views::ViewWindow;
+using views::currentView;
+using views::fastDrawing;
+using views::gridSpacing;
+using views::promptPanel;
+using views::promptText;
+using views::readout;
+using views::snapSpacing;
+using views::viewCount;
+using views::viewList;
+
 namespace {
 
 std::string stateFile;
@@ -79,3 +97,5 @@ void reportStateAtExit()
     stateFile = file;
     std::atexit(&writeAtExit);
 }
+
+} // namespace editor

@@ -4,6 +4,15 @@
 
 #include <cstdarg>
 
+namespace plot {
+
+using board::ItemList;
+using boardfile::ReadResult;
+using boardfile::ScannerFault;
+using boardfile::loadBoardFile;
+using boardfile::parserReports;
+using boardfile::scannerFaultMessage;
+
 namespace {
 
 std::FILE* parserConsole = stdout;
@@ -32,3 +41,5 @@ bool loadPlotBoard(const std::string& fileName, ItemList& board, std::FILE* cons
     if (!result.ok() && !result.outOfMemory) std::fprintf(console, "Error loading %s.\n\r", fileName.c_str());
     return true;
 }
+
+} // namespace plot

@@ -4,9 +4,13 @@
 #include <cstdio>
 #include <string>
 
-class ItemList;
+namespace board { class ItemList; }
+
+namespace plot {
 
 // Returns false only when the scanner failed; its message has then been written to standard
 // error and the run must end with status 1. A file that cannot be opened or has errors gives its
 // console line and true.
-bool loadPlotBoard(const std::string& fileName, ItemList& board, std::FILE* console);
+bool loadPlotBoard(const std::string& fileName, board::ItemList& board, std::FILE* console);
+
+} // namespace plot

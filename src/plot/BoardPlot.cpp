@@ -6,33 +6,43 @@
 #include "plot/PlotPrimitives.h"
 #include "views/Pen.h"
 
+namespace plot {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::FigureSink;
+using board::ItemList;
+using board::LayerPassVisitor;
+using board::walkLayerPasses;
+using views::Pen;
+
 namespace {
 
 // Renders an item's figure on the page.
 class PagePainter final : public FigureSink {
 public:
-    PagePainter(const Pen& pen, const PlotView& view) : m_pen(pen), m_view(view) {}
+    PagePainter(const Pen& pen, const PlotView& view) : pen_(pen), view_(view) {}
 
     void thinLine(BoardPoint from, BoardPoint to) override
     {
-        plotLine(m_pen, m_view, from.x, from.y, to.x, to.y);
+        plotLine(pen_, view_, from.x, from.y, to.x, to.y);
     }
     void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
     {
-        plotTrace(m_pen, m_view, from.x, from.y, to.x, to.y, width);
+        plotTrace(pen_, view_, from.x, from.y, to.x, to.y, width);
     }
     void disc(BoardPoint centre, int16_t diameter, bool hole) override
     {
-        plotDisc(hole ? Pen(0) : m_pen, m_view, centre.x, centre.y, 0, 360, diameter);
+        plotDisc(hole ? Pen(0) : pen_, view_, centre.x, centre.y, 0, 360, diameter);
     }
     void circle(BoardPoint centre, int16_t radius) override
     {
-        plotCircle(m_pen, m_view, centre.x, centre.y, radius);
+        plotCircle(pen_, view_, centre.x, centre.y, radius);
     }
 
 private:
-    Pen m_pen;
-    const PlotView& m_view;
+    Pen pen_;
+    const PlotView& view_;
 };
 
 } // namespace
@@ -51,17 +61,17 @@ namespace {
 // of its own layer.
 class PagePasses final : public LayerPassVisitor {
 public:
-    PagePasses(const PlotView& view, std::FILE* console) : m_view(view), m_console(console) {}
+    PagePasses(const PlotView& view, std::FILE* console) : view_(view), console_(console) {}
 
     void beginPass(int layer) override
     {
-        std::fprintf(m_console, "    Processing Layer %d.\n\r", layer);
+        std::fprintf(console_, "    Processing Layer %d.\n\r", layer);
     }
-    void visit(const BoardItem& item, int) override { plotItem(item, m_view); }
+    void visit(const BoardItem& item, int) override { plotItem(item, view_); }
 
 private:
-    const PlotView& m_view;
-    std::FILE* m_console;
+    const PlotView& view_;
+    std::FILE* console_;
 };
 
 } // namespace
@@ -71,3 +81,5 @@ void plotLayers(const ItemList& board, uint16_t layerMask, const PlotView& view,
     PagePasses passes(view, console);
     walkLayerPasses(board, layerMask, passes);
 }
+
+} // namespace plot

@@ -7,15 +7,19 @@
 #include <cstdint>
 #include <cstdio>
 
-class BoardItem;
-class ItemList;
+namespace board { class BoardItem; }
+namespace board { class ItemList; }
+
+namespace plot {
 
 // The colour an item plots in: its layer plus one, so that no layer plots in paper colour 0.
-int plotColour(const BoardItem& item);
+int plotColour(const board::BoardItem& item);
 
 // Plots the item's figure in its colour; a complex has none of its own.
-void plotItem(const BoardItem& item, const PlotView& view);
+void plotItem(const board::BoardItem& item, const PlotView& view);
 
 // The layer passes over the board. Prints "    Processing Layer %d.\n\r" on the console for every
 // layer whose bit is set in `layerMask`, holding items or not.
-void plotLayers(const ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console);
+void plotLayers(const board::ItemList& board, uint16_t layerMask, const PlotView& view, std::FILE* console);
+
+} // namespace plot

@@ -9,6 +9,10 @@
 #include <set>
 #include <tuple>
 
+namespace plot {
+
+using board::ItemList;
+
 namespace {
 
 std::string boardStem(const std::string& boardFile)
@@ -282,3 +286,5 @@ std::vector<FabricationFile> makeFabricationSet(const ItemList& board, uint16_t 
     files.push_back({stem + ".gbrjob", "", "", jobFile(files, size, copperCount)});
     return files;
 }
+
+} // namespace plot

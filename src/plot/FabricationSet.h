@@ -16,7 +16,9 @@
 #include <string>
 #include <vector>
 
-class ItemList;
+namespace board { class ItemList; }
+
+namespace plot {
 
 struct FabricationFile {
     std::string name;
@@ -31,8 +33,10 @@ std::vector<std::string> fabricationFileNames(const std::string& boardFile, uint
 // Plots the board into the set's files, in the order they are to be written, the job file last.
 // Prints a progress line for every layer plotted and one line for each file left out (an empty
 // chosen layer, no holes) or missing (no outline).
-std::vector<FabricationFile> makeFabricationSet(const ItemList& board, uint16_t layerMask, const VectorScale& scale,
+std::vector<FabricationFile> makeFabricationSet(const board::ItemList& board, uint16_t layerMask, const VectorScale& scale,
                                                 const std::string& boardFile, const LayerRoles* roles, std::FILE* console);
 
 // A text made safe inside a JSON string (without its quotes).
 std::string jsonText(const std::string& text);
+
+} // namespace plot

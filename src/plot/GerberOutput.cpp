@@ -6,6 +6,8 @@
 #include <map>
 #include <optional>
 
+namespace plot {
+
 namespace {
 
 // Inches in millionths, the unit of every coordinate and size written.
@@ -35,26 +37,26 @@ const char* functionName(ApertureFunction function)
 // already in force are left out.
 class ModalCoder {
 public:
-    explicit ModalCoder(std::string& out) : m_out(out) {}
+    explicit ModalCoder(std::string& out) : out_(out) {}
 
     void select(int code)
     {
-        if (code == m_aperture) return;
-        m_out += 'D';
-        m_out += std::to_string(code);
-        m_out += "*\n";
-        m_aperture = code;
+        if (code == aperture_) return;
+        out_ += 'D';
+        out_ += std::to_string(code);
+        out_ += "*\n";
+        aperture_ = code;
     }
     void mode(const char* code)
     {
-        if (m_mode == code) return;
-        m_out += code;
-        m_out += "*\n";
-        m_mode = code;
+        if (mode_ == code) return;
+        out_ += code;
+        out_ += "*\n";
+        mode_ = code;
     }
     void moveTo(long long x, long long y)
     {
-        if (m_x == x && m_y == y) return;
+        if (x_ == x && y_ == y) return;
         operation(x, y, "D02");
     }
     void drawTo(long long x, long long y) { operation(x, y, "D01"); }
@@ -63,36 +65,36 @@ public:
     void fullCircle(long long i, long long j)
     {
         mode("G03");
-        m_out += 'I';
-        m_out += std::to_string(i);
-        m_out += 'J';
-        m_out += std::to_string(j);
-        m_out += "D01*\n";
+        out_ += 'I';
+        out_ += std::to_string(i);
+        out_ += 'J';
+        out_ += std::to_string(j);
+        out_ += "D01*\n";
     }
-    bool at(long long x, long long y) const { return m_x == x && m_y == y; }
+    bool at(long long x, long long y) const { return x_ == x && y_ == y; }
 
 private:
     // An operation at (x, y) naming only what changed; at least X so that it never stands bare.
     void operation(long long x, long long y, const char* code)
     {
-        const bool sameX = m_x == x, sameY = m_y == y;
+        const bool sameX = x_ == x, sameY = y_ == y;
         if (!sameX || sameY) {
-            m_out += 'X';
-            m_out += std::to_string(x);
+            out_ += 'X';
+            out_ += std::to_string(x);
         }
         if (!sameY) {
-            m_out += 'Y';
-            m_out += std::to_string(y);
+            out_ += 'Y';
+            out_ += std::to_string(y);
         }
-        m_out += code;
-        m_out += "*\n";
-        m_x = x, m_y = y;
+        out_ += code;
+        out_ += "*\n";
+        x_ = x, y_ = y;
     }
 
-    std::string& m_out;
-    int m_aperture = -1;
-    std::string m_mode;
-    std::optional<long long> m_x, m_y;
+    std::string& out_;
+    int aperture_ = -1;
+    std::string mode_;
+    std::optional<long long> x_, y_;
 };
 
 } // namespace
@@ -123,19 +125,19 @@ void InchExtent::add(double x, double y, double margin)
 
 void GerberLayer::add(const Figure& f)
 {
-    m_figures.push_back(f);
+    figures_.push_back(f);
     switch (f.kind) {
     case Kind::draw:
-        for (InchPoint p : {f.a, f.b}) m_lines.add(p.x, p.y, 0), m_ink.add(p.x, p.y, f.size / 2);
+        for (InchPoint p : {f.a, f.b}) lines_.add(p.x, p.y, 0), ink_.add(p.x, p.y, f.size / 2);
         break;
-    case Kind::flash: m_lines.add(f.a.x, f.a.y, f.size / 2), m_ink.add(f.a.x, f.a.y, f.size / 2); break;
-    case Kind::circle: m_lines.add(f.a.x, f.a.y, f.b.x), m_ink.add(f.a.x, f.a.y, f.b.x + f.size / 2); break;
+    case Kind::flash: lines_.add(f.a.x, f.a.y, f.size / 2), ink_.add(f.a.x, f.a.y, f.size / 2); break;
+    case Kind::circle: lines_.add(f.a.x, f.a.y, f.b.x), ink_.add(f.a.x, f.a.y, f.b.x + f.size / 2); break;
     }
 }
 
 void GerberLayer::stroke(InchPoint from, InchPoint to, double width)
 {
-    switch (m_use) {
+    switch (use_) {
     case Use::profile: add({Kind::draw, ApertureFunction::profile, thinApertureInches, from, to}); break;
     case Use::copper: add({Kind::draw, ApertureFunction::conductor, width > 0 ? width : thinApertureInches, from, to}); break;
     case Use::other: add({Kind::draw, ApertureFunction::other, width > 0 ? width : thinApertureInches, from, to}); break;
@@ -145,17 +147,17 @@ void GerberLayer::stroke(InchPoint from, InchPoint to, double width)
 void GerberLayer::disc(InchPoint centre, double diameter, bool hole)
 {
     if (hole) {
-        m_holes.emplace_back(diameter, centre);
+        holes_.emplace_back(diameter, centre);
         // The pin's disc just before is a pad with a hole.
-        if (m_use == Use::copper && !m_figures.empty()) {
-            Figure& pad = m_figures.back();
+        if (use_ == Use::copper && !figures_.empty()) {
+            Figure& pad = figures_.back();
             if (pad.kind == Kind::flash && pad.function == ApertureFunction::smdPad && micro(pad.a.x) == micro(centre.x) &&
                 micro(pad.a.y) == micro(centre.y))
                 pad.function = ApertureFunction::componentPad;
         }
         return;
     }
-    switch (m_use) {
+    switch (use_) {
     case Use::profile: add({Kind::circle, ApertureFunction::profile, thinApertureInches, centre, {diameter / 2, 0}}); break;
     case Use::copper: add({Kind::flash, ApertureFunction::smdPad, diameter, centre, {}}); break;
     case Use::other: add({Kind::flash, ApertureFunction::other, diameter, centre, {}}); break;
@@ -164,8 +166,8 @@ void GerberLayer::disc(InchPoint centre, double diameter, bool hole)
 
 void GerberLayer::circle(InchPoint centre, double radius)
 {
-    const ApertureFunction function = m_use == Use::profile  ? ApertureFunction::profile
-                                      : m_use == Use::copper ? ApertureFunction::conductor
+    const ApertureFunction function = use_ == Use::profile  ? ApertureFunction::profile
+                                      : use_ == Use::copper ? ApertureFunction::conductor
                                                              : ApertureFunction::other;
     add({Kind::circle, function, thinApertureInches, centre, {radius, 0}});
 }
@@ -178,7 +180,7 @@ void GerberLayer::flash(InchPoint centre, double diameter, ApertureFunction func
 std::vector<GerberPad> GerberLayer::pads() const
 {
     std::vector<GerberPad> found;
-    for (const Figure& f : m_figures)
+    for (const Figure& f : figures_)
         if (f.kind == Kind::flash && (f.function == ApertureFunction::componentPad || f.function == ApertureFunction::smdPad))
             found.push_back({f.a, f.size, f.function == ApertureFunction::componentPad});
     return found;
@@ -190,8 +192,8 @@ std::string GerberLayer::text(const GerberFileHeader& header) const
     std::map<std::pair<long long, ApertureFunction>, int> codes;
     std::vector<std::pair<long long, ApertureFunction>> apertures;
     std::vector<int> figureCodes;
-    figureCodes.reserve(m_figures.size());
-    for (const Figure& f : m_figures) {
+    figureCodes.reserve(figures_.size());
+    for (const Figure& f : figures_) {
         const std::pair<long long, ApertureFunction> key{micro(f.size), f.function};
         auto [it, added] = codes.try_emplace(key, 10 + static_cast<int>(apertures.size()));
         if (added) apertures.push_back(key);
@@ -199,7 +201,7 @@ std::string GerberLayer::text(const GerberFileHeader& header) const
     }
 
     std::string out;
-    out.reserve(m_figures.size() * 24 + 1024);
+    out.reserve(figures_.size() * 24 + 1024);
     out += "G04 " + header.comment + ", plotted by Plotwell*\n";
     out += "%TF.GenerationSoftware,Carvix,Plotwell,1.0*%\n";
     out += "%TF.FileFunction," + header.fileFunction + "*%\n";
@@ -219,8 +221,8 @@ std::string GerberLayer::text(const GerberFileHeader& header) const
     out += "%TD*%\n";
     out += "G75*\n";
     ModalCoder coder(out);
-    for (size_t i = 0; i < m_figures.size(); ++i) {
-        const Figure& f = m_figures[i];
+    for (size_t i = 0; i < figures_.size(); ++i) {
+        const Figure& f = figures_[i];
         coder.select(figureCodes[i]);
         switch (f.kind) {
         case Kind::draw: {
@@ -275,3 +277,5 @@ std::string excellonDrill(const std::vector<DrillHole>& holes, const std::string
     out += "M30\n";
     return out;
 }
+
+} // namespace plot

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+namespace plot {
+
 // The thin aperture: 4 thousandths of an inch, the finest line board houses commonly make.
 inline constexpr double thinApertureInches = 0.004;
 
@@ -52,7 +54,7 @@ public:
     // component or SMD pads and the rest as conductors; `profile` draws everything thin as the
     // board's profile.
     enum class Use { other, copper, profile };
-    explicit GerberLayer(Use use = Use::other) : m_use(use) {}
+    explicit GerberLayer(Use use = Use::other) : use_(use) {}
 
     void stroke(InchPoint from, InchPoint to, double width) override;
     void disc(InchPoint centre, double diameter, bool hole) override;
@@ -60,15 +62,15 @@ public:
     // A flash not from a figure: a solder mask opening or a paste deposit.
     void flash(InchPoint centre, double diameter, ApertureFunction function);
 
-    bool empty() const { return m_figures.empty(); }
+    bool empty() const { return figures_.empty(); }
     std::string text(const GerberFileHeader& header) const;
     // The pins' holes met on this layer: diameter and centre.
-    const std::vector<std::pair<double, InchPoint>>& holes() const { return m_holes; }
+    const std::vector<std::pair<double, InchPoint>>& holes() const { return holes_; }
     // The pins' discs met on this layer.
     std::vector<GerberPad> pads() const;
     // Where the figures lie: along their centre lines, and with their widths.
-    const InchExtent& lines() const { return m_lines; }
-    const InchExtent& ink() const { return m_ink; }
+    const InchExtent& lines() const { return lines_; }
+    const InchExtent& ink() const { return ink_; }
 
 private:
     enum class Kind { draw, flash, circle };
@@ -80,10 +82,10 @@ private:
     };
     void add(const Figure& figure);
 
-    Use m_use;
-    std::vector<Figure> m_figures;
-    std::vector<std::pair<double, InchPoint>> m_holes;
-    InchExtent m_lines, m_ink;
+    Use use_;
+    std::vector<Figure> figures_;
+    std::vector<std::pair<double, InchPoint>> holes_;
+    InchExtent lines_, ink_;
 };
 
 // A hole of the drill files: its centre and diameter in inches.
@@ -95,3 +97,5 @@ struct DrillHole {
 // The Excellon drill file: a tool for each distinct hole diameter, holes at the given centres.
 // `fileFunction` is as "Plated,1,2,PTH"; `comment` is board text already made safe.
 std::string excellonDrill(const std::vector<DrillHole>& holes, const std::string& comment, const std::string& fileFunction);
+
+} // namespace plot

@@ -9,6 +9,9 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <unistd.h>
+
+namespace plot {
+
 #endif
 
 void useLargeHeapPages()
@@ -41,3 +44,5 @@ void useLargeHeapPages()
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 #endif
 }
+
+} // namespace plot

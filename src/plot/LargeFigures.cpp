@@ -7,6 +7,8 @@
 #include <limits>
 #include <optional>
 
+namespace plot {
+
 namespace {
 
 struct Span {
@@ -123,3 +125,5 @@ void drawLargeCircle(int64_t cx, int64_t cy, int64_t rx, int64_t ry)
         if (auto span = ellipseRow(double(cy), double(cx), double(ry), double(rx), double(column)))
             dot(double(column), span->lo), dot(double(column), span->hi);
 }
+
+} // namespace plot

@@ -6,6 +6,8 @@
 // Everything is drawn with the graphics library in the colour and write mode in force.
 #include <cstdint>
 
+namespace plot {
+
 // Figures with half-widths up to this many dots (a third of the largest page and more, some
 // inches on every printer) are drawn by the graphics library itself; larger ones go through the
 // functions below. The library's swept band costs a line across the page for every dot of its
@@ -25,3 +27,5 @@ void fillLargeBand(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t a, in
 void fillLargeDisc(int64_t cx, int64_t cy, int64_t rx, int64_t ry);
 // An ellipse outline with half-axes rx and ry.
 void drawLargeCircle(int64_t cx, int64_t cy, int64_t rx, int64_t ry);
+
+} // namespace plot

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <sstream>
 
+namespace plot {
+
 namespace {
 
 struct RoleName {
@@ -106,3 +108,5 @@ std::optional<LayerRoles> readLayerRoles(const std::string& text, std::string& e
         if (l.role == LayerRole::bottom) l.copperNumber = next++;
     return roles;
 }
+
+} // namespace plot

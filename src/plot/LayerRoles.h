@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace plot {
+
 enum class LayerRole { top, bottom, inner, silkTop, silkBottom, outline };
 
 struct RoledLayer {
@@ -31,3 +33,5 @@ struct LayerRoles {
 // inner without both top and bottom, or text that is no such list gives no roles and `error`
 // says why (one sentence, no line end).
 std::optional<LayerRoles> readLayerRoles(const std::string& text, std::string& error);
+
+} // namespace plot

@@ -2,48 +2,52 @@
 
 #include <cstring>
 
+namespace plot {
+
 OptionReader::OptionReader(int argc, char** argv, const char* optionText, std::FILE* complaints)
-    : m_argc(argc), m_argv(argv), m_optionText(optionText), m_complaints(complaints)
+    : argc_(argc), argv_(argv), optionText_(optionText), complaints_(complaints)
 {
 }
 
 void OptionReader::complain()
 {
-    std::fprintf(m_complaints, "%s: %s\n", "get command line option", "Invalid argument");
+    std::fprintf(complaints_, "%s: %s\n", "get command line option", "Invalid argument");
 }
 
 int OptionReader::next()
 {
     for (;;) {
-        m_value = nullptr;
-        if (!m_position || !*m_position) {
-            if (m_index >= m_argc) return -1;
-            const char* argument = m_argv[m_index];
+        value_ = nullptr;
+        if (!position_ || !*position_) {
+            if (index_ >= argc_) return -1;
+            const char* argument = argv_[index_];
             if (argument[0] != '-') return -1;
             if (argument[1] == '\0' || argument[1] == '-') {
-                ++m_index;
+                ++index_;
                 return -1;
             }
-            m_position = argument + 1;
-            ++m_index;
+            position_ = argument + 1;
+            ++index_;
         }
-        const char letter = *m_position++;
-        const char* known = letter == ':' ? nullptr : std::strchr(m_optionText, letter);
+        const char letter = *position_++;
+        const char* known = letter == ':' ? nullptr : std::strchr(optionText_, letter);
         if (!known || known[1] != ':') {
             complain();
             continue;
         }
-        if (*m_position) {
-            m_value = m_position;
-            m_position = nullptr;
+        if (*position_) {
+            value_ = position_;
+            position_ = nullptr;
             return static_cast<unsigned char>(letter);
         }
-        m_position = nullptr;
-        if (m_index >= m_argc) {
+        position_ = nullptr;
+        if (index_ >= argc_) {
             complain();
             continue;
         }
-        m_value = m_argv[m_index++];
+        value_ = argv_[index_++];
         return static_cast<unsigned char>(letter);
     }
 }
+
+} // namespace plot

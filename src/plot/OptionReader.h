@@ -6,22 +6,26 @@
 // complained about on standard error and skipped.
 #include <cstdio>
 
+namespace plot {
+
 class OptionReader {
 public:
     OptionReader(int argc, char** argv, const char* optionText, std::FILE* complaints);
 
     // The next option letter, or -1 when option reading is over. value() is the letter's value.
     int next();
-    const char* value() const { return m_value; }
+    const char* value() const { return value_; }
 
 private:
     void complain();
 
-    int m_argc;
-    char** m_argv;
-    const char* m_optionText;
-    std::FILE* m_complaints;
-    int m_index = 1;           // the argument being read
-    const char* m_position = nullptr;  // the next letter inside it, or null for a new argument
-    const char* m_value = nullptr;
+    int argc_;
+    char** argv_;
+    const char* optionText_;
+    std::FILE* complaints_;
+    int index_ = 1;           // the argument being read
+    const char* position_ = nullptr;  // the next letter inside it, or null for a new argument
+    const char* value_ = nullptr;
 };
+
+} // namespace plot

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string>
 
+namespace plot {
+
 int16_t originValue(const char* text)
 {
     // The host's long may be wider than 32 bits; a value that a 32-bit long cannot hold stops
@@ -51,3 +53,5 @@ uint16_t layerMaskValue(const char* digits)
         if (*c >= '0' && *c <= '9') mask = static_cast<uint16_t>(mask | (1u << (*c - '0')));
     return mask;
 }
+
+} // namespace plot

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace plot {
+
 namespace {
 
 constexpr double marginPoints = 18.0;  // a quarter of an inch, as on the printed page
@@ -141,12 +143,12 @@ struct PdfPage::Content {
     }
 };
 
-PdfPage::PdfPage(printer::Paper paper) : m_content(std::make_unique<Content>())
+PdfPage::PdfPage(printer::Paper paper) : content_(std::make_unique<Content>())
 {
     // The sheet and the page area of the PostScript printer's page on the same paper.
     const bool a4 = paper == printer::Paper::a4;
     const double areaWidth = (a4 ? 11.0 : 10.5) * 72.0, areaHeight = (a4 ? 7.8 : 8.0) * 72.0;
-    Content& c = *m_content;
+    Content& c = *content_;
     c.sheetWidth = a4 ? 842 : 792;
     c.sheetHeight = a4 ? 595 : 612;
     c.originY = c.sheetHeight - marginPoints - areaHeight;
@@ -178,7 +180,7 @@ PdfPage::~PdfPage() = default;
 
 void PdfPage::stroke(InchPoint from, InchPoint to, double width)
 {
-    Content& c = *m_content;
+    Content& c = *content_;
     const double points = width > 0 ? std::max(width * 72.0, thinLinePoints) : thinLinePoints;
     if (points != c.lineWidth) c.flush();
     c.useWidth(points);
@@ -192,7 +194,7 @@ void PdfPage::stroke(InchPoint from, InchPoint to, double width)
 
 void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 {
-    Content& c = *m_content;
+    Content& c = *content_;
     c.flush();
     if (hole) c.op("1 g");
     c.circlePath(c.px(centre.x), c.py(centre.y), diameter * 36.0);
@@ -202,7 +204,7 @@ void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 
 void PdfPage::circle(InchPoint centre, double radius)
 {
-    Content& c = *m_content;
+    Content& c = *content_;
     c.flush();
     c.useWidth(thinLinePoints);
     c.circlePath(c.px(centre.x), c.py(centre.y), radius * 72.0);
@@ -211,7 +213,7 @@ void PdfPage::circle(InchPoint centre, double radius)
 
 std::string PdfPage::finish()
 {
-    Content& c = *m_content;
+    Content& c = *content_;
     c.flush();
     c.compress(Z_FINISH);
     if (c.failed) return {};
@@ -237,3 +239,5 @@ std::string PdfPage::finish()
     c.pdf += "\n%%EOF\n";
     return std::move(c.pdf);
 }
+
+} // namespace plot

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace plot {
+
 class PdfPage final : public VectorSink {
 public:
     explicit PdfPage(printer::Paper paper);
@@ -30,5 +32,7 @@ public:
 
 private:
     struct Content;
-    std::unique_ptr<Content> m_content;
+    std::unique_ptr<Content> content_;
 };
+
+} // namespace plot

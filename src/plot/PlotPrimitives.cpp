@@ -7,6 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
+namespace plot {
+
+using views::Pen;
+using views::sweepBand;
+
 namespace {
 
 void usePen(const Pen& pen)
@@ -95,3 +100,5 @@ void plotCircle(const Pen& pen, const PlotView& view, int16_t x, int16_t y, int1
     if (offPage({centre.x - r, centre.y - ry, centre.x + r, centre.y + ry})) return;
     drawLargeCircle(centre.x, centre.y, r, ry);
 }
+
+} // namespace plot

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace plot {
+
 PageDot PlotView::toPage(int16_t x, int16_t y) const
 {
     const int32_t px = (int32_t{xdpi} * (int32_t{x} - X)) / D;
@@ -16,3 +18,5 @@ int16_t scaleDivisor(double scale)
     if (divisor < 1.0 || divisor > 32767.0) return 0;
     return static_cast<int16_t>(divisor);
 }
+
+} // namespace plot

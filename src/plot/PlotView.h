@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace plot {
+
 struct PageDot {
     int32_t x = 0;
     int32_t y = 0;
@@ -30,3 +32,5 @@ struct PlotView {
 // (a scale of 0, a negative scale, text that is no number, or one beyond about 0.0306 to 1000)
 // cannot be used: the result is 0 then.
 int16_t scaleDivisor(double scale);
+
+} // namespace plot

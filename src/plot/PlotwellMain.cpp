@@ -29,6 +29,11 @@
 #include <string>
 #include <sys/stat.h>
 
+namespace plot {
+
+using board::ItemList;
+using board::currentLayer;
+
 namespace {
 
 std::FILE* const console = stdout;
@@ -254,7 +259,8 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
 
 } // namespace
 
-int main(int argc, char** argv)
+// The whole run: options, board, plot or print, delivery; returns the program's exit status.
+int runPlotwell(int argc, char** argv)
 {
     useLargeHeapPages();
     auto board = std::make_unique<ItemList>();
@@ -357,4 +363,11 @@ int main(int argc, char** argv)
     if (!deliverJob(settings.portCode)) return 1;
     std::fprintf(console, "Done.\n\r");
     return 0;
+}
+
+} // namespace plot
+
+int main(int argc, char** argv)
+{
+    return plot::runPlotwell(argc, argv);
 }

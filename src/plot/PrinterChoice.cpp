@@ -4,6 +4,8 @@
 
 #include <strings.h>
 
+namespace plot {
+
 namespace {
 
 template<typename Row, size_t N>
@@ -54,3 +56,5 @@ std::optional<int> findPort(const char* value)
     if (const NumberRow* row = lookUp(ports, value)) return row->number;
     return std::nullopt;
 }
+
+} // namespace plot

@@ -6,6 +6,8 @@
 
 namespace gfx { class DriverImage; }
 
+namespace plot {
+
 // The printers' pages go through a printer driver of the graphics library; Gerber and PDF are
 // written by Plotwell itself from the figures.
 enum class OutputKind { printer, gerber, pdf };
@@ -23,3 +25,5 @@ std::optional<int> findPort(const char* value);        // 0x00, 0x20, 0x80, 0xA0
 
 inline constexpr int postScriptMode = 1;  // the PostScript driver's only mode
 inline constexpr int filePort = 0xE0;
+
+} // namespace plot

@@ -6,7 +6,9 @@
 // diameters by R.
 #include <cstdint>
 
-class ItemList;
+namespace board { class ItemList; }
+
+namespace plot {
 
 struct InchPoint {
     double x = 0;
@@ -42,4 +44,6 @@ struct VectorScale {
 // passes on paper walk it; a complex hands on its members, each on its own layer. Traces and text
 // strokes whose scaled width is not above 0 are thin lines; discs whose scaled diameter is not
 // above 0 are left out.
-void plotVectorLayer(const ItemList& board, int layer, const VectorScale& scale, VectorSink& sink);
+void plotVectorLayer(const board::ItemList& board, int layer, const VectorScale& scale, VectorSink& sink);
+
+} // namespace plot

@@ -9,6 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace plot {
+
+using board::ItemList;
+
 namespace {
 
 // Replaces `name` by a complete file holding `text`: the text goes to a new file beside it, which
@@ -64,3 +68,5 @@ std::string pdfDocument(const ItemList& board, uint16_t layerMask, const VectorS
     std::fprintf(console, "Done drawing.\n\r");
     return page.finish();
 }
+
+} // namespace plot

@@ -11,15 +11,19 @@
 #include <string>
 #include <vector>
 
-class ItemList;
+namespace board { class ItemList; }
+
+namespace plot {
 
 enum class VectorDevice { gerber, pdf };
 
 // Writes the Gerber set (see FabricationSet.h), each file beside its old self and then renamed
 // over it, and prints every name written. Returns false, with the reason on the console, when a
 // file could not be written. `roles` is null when none were given.
-bool writeGerberFiles(const ItemList& board, uint16_t layerMask, const VectorScale& scale,
+bool writeGerberFiles(const board::ItemList& board, uint16_t layerMask, const VectorScale& scale,
                       const std::string& boardFile, const LayerRoles* roles, std::FILE* console);
 
 // The PDF file of the board's chosen layers; empty when it could not be made.
-std::string pdfDocument(const ItemList& board, uint16_t layerMask, const VectorScale& scale, std::FILE* console);
+std::string pdfDocument(const board::ItemList& board, uint16_t layerMask, const VectorScale& scale, std::FILE* console);
+
+} // namespace plot

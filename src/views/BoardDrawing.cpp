@@ -12,6 +12,10 @@
 #include <cstdlib>
 #include <optional>
 
+namespace views {
+
+using board::BoardArea;
+
 int16_t fastDrawing = 0;
 
 namespace {
@@ -44,30 +48,30 @@ public:
         const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
         const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, right);
         const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
-        m_visible = x1 <= x2 && y1 <= y2;
-        if (!m_visible) return;
-        m_protected.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
+        visible_ = x1 <= x2 && y1 <= y2;
+        if (!visible_) return;
+        protected_.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
-        m_exclusive = pen.writeMode != 0;
-        if (m_exclusive) gfx::setwritemode(gfx::xorPut);
+        exclusive_ = pen.writeMode != 0;
+        if (exclusive_) gfx::setwritemode(gfx::xorPut);
         gfx::setviewport(panel.x1, panel.y1, right, bottom, 1);
     }
     ~ViewDrawing()
     {
-        if (!m_visible) return;
-        if (m_exclusive) gfx::setwritemode(gfx::copyPut);
+        if (!visible_) return;
+        if (exclusive_) gfx::setwritemode(gfx::copyPut);
         gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
     }
     ViewDrawing(const ViewDrawing&) = delete;
     ViewDrawing& operator=(const ViewDrawing&) = delete;
 
-    bool visible() const { return m_visible; }
+    bool visible() const { return visible_; }
 
 private:
-    bool m_visible = false;
-    bool m_exclusive = false;  // an exclusive-or pen: copying again afterwards
-    std::optional<toolkit::ProtectedRect> m_protected;  // given back after the viewport
+    bool visible_ = false;
+    bool exclusive_ = false;  // an exclusive-or pen: copying again afterwards
+    std::optional<toolkit::ProtectedRect> protected_;  // given back after the viewport
 };
 
 } // namespace
@@ -139,3 +143,5 @@ void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int1
     else
         gfx::pieslice(centre.x, centre.y, startAngle, endAngle, r);
 }
+
+} // namespace views

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace views {
+
 // Fast drawing: wide lines as their centre line only and discs as circle outlines. 0 at start;
 // switched by the FAST command.
 extern int16_t fastDrawing;
@@ -34,4 +36,6 @@ int32_t halfPixels(const ViewWindow& view, int16_t size);
 // draw them: every figure that lies wholly outside it (as board coordinates say, before any
 // transform into the view's 16-bit pixels) leaves the view untouched. None when the view's scale
 // gives no such bound (a size of 0 or less).
-std::optional<BoardArea> viewArea(const ViewWindow& view);
+std::optional<board::BoardArea> viewArea(const ViewWindow& view);
+
+} // namespace views

@@ -12,6 +12,8 @@
 
 #include <cstdio>
 
+namespace views {
+
 void readoutText(char (&text)[16], int16_t x, int16_t y)
 {
     std::snprintf(text, sizeof text, " %05d,%05d", x, y);
@@ -48,3 +50,5 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
 
     toolkit::currentFont = font;
 }
+
+} // namespace views

@@ -7,6 +7,8 @@ namespace toolkit {
 struct Panel;
 }
 
+namespace views {
+
 struct CoordinateReadout {
     int16_t lastX = 0;
     int16_t lastY = 0;
@@ -22,3 +24,5 @@ void updateReadout(CoordinateReadout& readout, int16_t x, int16_t y);
 // The text of the box for a point: " 01250,00800"; a negative value keeps its sign inside the
 // five places (" -0050,00100").
 void readoutText(char (&text)[16], int16_t x, int16_t y);
+
+} // namespace views

@@ -8,6 +8,16 @@
 #include "views/ItemRenderer.h"
 #include "views/PromptLine.h"
 
+namespace views {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::ComplexItem;
+using board::ItemKind;
+using board::ItemList;
+using board::ItemNode;
+using board::layerInMask;
+
 namespace {
 
 bool inBox(BoardItem& item, int16_t x, int16_t y)
@@ -72,3 +82,5 @@ BoardItem* pickAt(const ItemRenderer& renderer, ItemList& list, int16_t x, int16
         if (BoardItem* picked = pickItem(renderer, *node->item, x, y)) return picked;
     return nullptr;
 }
+
+} // namespace views

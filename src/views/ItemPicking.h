@@ -6,12 +6,17 @@
 // screen, whatever their layer. Declining a complex offers its members one by one.
 #include <cstdint>
 
-class BoardItem;
-class ItemList;
+namespace board { class BoardItem; }
+namespace board { class ItemList; }
+
+namespace views {
+
 class ItemRenderer;
 
 // The item, or a member of it, the user accepts at (x, y); none when every candidate was declined.
-BoardItem* pickItem(const ItemRenderer& renderer, BoardItem& item, int16_t x, int16_t y);
+board::BoardItem* pickItem(const ItemRenderer& renderer, board::BoardItem& item, int16_t x, int16_t y);
 
 // The first item of the list the user accepts at (x, y).
-BoardItem* pickAt(const ItemRenderer& renderer, ItemList& list, int16_t x, int16_t y);
+board::BoardItem* pickAt(const ItemRenderer& renderer, board::ItemList& list, int16_t x, int16_t y);
+
+} // namespace views

@@ -12,35 +12,52 @@
 #include "views/ViewColours.h"
 #include "views/ViewWindow.h"
 
+namespace views {
+
+using board::BoardArea;
+using board::BoardItem;
+using board::BoardPoint;
+using board::ComplexItem;
+using board::FigureSink;
+using board::ItemKind;
+using board::ItemList;
+using board::ItemNode;
+using board::LayerPassVisitor;
+using board::PinItem;
+using board::TraceItem;
+using board::layerInMask;
+using board::visibleLayers;
+using board::walkLayerPasses;
+
 namespace {
 
 // Draws a figure into a view with one pen; a pin's hole paints background (colour 1).
 class ViewPainter final : public FigureSink {
 public:
-    ViewPainter(const Pen& pen, const ViewWindow* view) : m_pen(pen), m_view(view) {}
+    ViewPainter(const Pen& pen, const ViewWindow* view) : pen_(pen), view_(view) {}
 
     void thinLine(BoardPoint from, BoardPoint to) override
     {
-        drawBoardLine(m_pen, m_view, from.x, from.y, to.x, to.y);
+        drawBoardLine(pen_, view_, from.x, from.y, to.x, to.y);
     }
     void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
     {
-        drawWideLine(m_pen, m_view, from.x, from.y, to.x, to.y, width);
+        drawWideLine(pen_, view_, from.x, from.y, to.x, to.y, width);
     }
     void disc(BoardPoint centre, int16_t diameter, bool hole) override
     {
         if (hole) {
             gfx::setcolor(viewColour(1));
-            drawDisc(Pen(1), m_view, centre.x, centre.y, 0, 360, diameter);
+            drawDisc(Pen(1), view_, centre.x, centre.y, 0, 360, diameter);
         } else {
-            drawDisc(m_pen, m_view, centre.x, centre.y, 0, 360, diameter);
+            drawDisc(pen_, view_, centre.x, centre.y, 0, 360, diameter);
         }
     }
     // The conic's circle is not shown on the screen.
 
 private:
-    Pen m_pen;
-    const ViewWindow* m_view;
+    Pen pen_;
+    const ViewWindow* view_;
 };
 
 // White combined by exclusive-or: drawn twice, the screen is as it was.
@@ -62,19 +79,19 @@ void forEachMember(const BoardItem& item, Body body)
 // The layer passes of a redraw: every item comes in the pass of its own layer.
 class ScreenPasses final : public LayerPassVisitor {
 public:
-    explicit ScreenPasses(const ItemRenderer& renderer) : m_renderer(renderer) {}
-    void visit(const BoardItem& item, int) override { m_renderer.draw(item); }
+    explicit ScreenPasses(const ItemRenderer& renderer) : renderer_(renderer) {}
+    void visit(const BoardItem& item, int) override { renderer_.draw(item); }
 
 private:
-    const ItemRenderer& m_renderer;
+    const ItemRenderer& renderer_;
 };
 
 } // namespace
 
 void ItemRenderer::paint(const BoardItem& item, const Pen& pen) const
 {
-    if (!m_view) return;
-    ViewPainter painter(pen, m_view);
+    if (!view_) return;
+    ViewPainter painter(pen, view_);
     item.figure(painter);
 }
 
@@ -84,7 +101,7 @@ void ItemRenderer::draw(const BoardItem& item) const
     case ItemKind::complex: drawAll(static_cast<const ComplexItem&>(item).members()); return;
     case ItemKind::conic: return;  // a conic shows nothing
     default:
-        if (layerInMask(m_layerMask, item.layer)) paint(item, Pen(item.colour));
+        if (layerInMask(layerMask_, item.layer)) paint(item, Pen(item.colour));
         return;
     }
 }
@@ -92,20 +109,20 @@ void ItemRenderer::draw(const BoardItem& item) const
 void ItemRenderer::erase(const BoardItem& item) const
 {
     gfx::setcolor(viewColour(1));
-    if (!m_view) return;
+    if (!view_) return;
     const Pen background(1);
     switch (item.kind()) {
     case ItemKind::conic: return;
     case ItemKind::complex: forEachMember(item, [this](const BoardItem& member) { erase(member); }); return;
     case ItemKind::trace: {
         const auto& trace = static_cast<const TraceItem&>(item);
-        drawBoardLine(background, m_view, trace.x1, trace.y1, trace.x2, trace.y2);
-        drawWideLine(background, m_view, trace.x1, trace.y1, trace.x2, trace.y2, trace.width);
+        drawBoardLine(background, view_, trace.x1, trace.y1, trace.x2, trace.y2);
+        drawWideLine(background, view_, trace.x1, trace.y1, trace.x2, trace.y2, trace.width);
         return;
     }
     case ItemKind::pin: {
         const auto& pin = static_cast<const PinItem&>(item);
-        drawDisc(background, m_view, pin.x, pin.y, 0, 360, pin.outerX);
+        drawDisc(background, view_, pin.x, pin.y, 0, 360, pin.outerX);
         return;
     }
     default: paint(item, background); return;
@@ -137,11 +154,11 @@ void ItemRenderer::drawAll(const ItemList& list) const
     toolkit::setCursorShape(toolkit::hourglassShape);
     ScreenPasses passes(*this);
     // Only the items that can show in the view, when the list has a spatial index.
-    const std::optional<BoardArea> area = m_view ? viewArea(*m_view) : std::nullopt;
+    const std::optional<BoardArea> area = view_ ? viewArea(*view_) : std::nullopt;
     if (area)
-        walkLayerPasses(list, m_layerMask, passes, *area);
+        walkLayerPasses(list, layerMask_, passes, *area);
     else
-        walkLayerPasses(list, m_layerMask, passes);
+        walkLayerPasses(list, layerMask_, passes);
     toolkit::setCursorShape(toolkit::arrowShape);
 }
 
@@ -167,3 +184,5 @@ BoardItem* ItemRenderer::unhighlightIn(ItemList& list, int16_t x1, int16_t y1, i
 }
 
 ItemRenderer currentRenderer() { return ItemRenderer(currentView, visibleLayers); }
+
+} // namespace views

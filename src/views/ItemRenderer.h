@@ -8,44 +8,47 @@
 
 #include <cstdint>
 
-class BoardItem;
+namespace board { class BoardItem; }
+
+namespace views {
+
 struct ViewWindow;
 
 class ItemRenderer {
 public:
-    ItemRenderer(const ViewWindow* view, uint16_t layerMask) : m_view(view), m_layerMask(layerMask) {}
+    ItemRenderer(const ViewWindow* view, uint16_t layerMask) : view_(view), layerMask_(layerMask) {}
 
-    const ViewWindow* view() const { return m_view; }
-    uint16_t layerMask() const { return m_layerMask; }
+    const ViewWindow* view() const { return view_; }
+    uint16_t layerMask() const { return layerMask_; }
 
     // The item's figure with the pen, its write mode included; a pin's hole paints background.
-    void paint(const BoardItem& item, const Pen& pen) const;
+    void paint(const board::BoardItem& item, const Pen& pen) const;
 
     // The item in its colour when its layer is shown; a complex draws its members layer by layer
     // as drawAll does; a conic shows nothing.
-    void draw(const BoardItem& item) const;
+    void draw(const board::BoardItem& item) const;
     // The item's figure in background, whether its layer is shown or not.
-    void erase(const BoardItem& item) const;
+    void erase(const board::BoardItem& item) const;
     // Highlighting shows the item in white: by exclusive-or, so that un-highlighting restores
     // every pixel, except a pin, which is painted over and painted back in its colour.
-    void highlight(const BoardItem& item) const;
-    void unhighlight(const BoardItem& item) const;
+    void highlight(const board::BoardItem& item) const;
+    void unhighlight(const board::BoardItem& item) const;
 
     // Every item of the list in the layer passes, layer 7 first and layer 0 last, on top; the
     // pointer shows the hourglass meanwhile.
-    void drawAll(const ItemList& list) const;
+    void drawAll(const board::ItemList& list) const;
 
     // Highlights (un-highlights) every item the rectangle encloses; the last of them comes back.
-    BoardItem* highlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
-    BoardItem* unhighlightIn(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    board::BoardItem* highlightIn(board::ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
+    board::BoardItem* unhighlightIn(board::ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
 
 private:
     // Shows every item the rectangle encloses with `show`; the last of them comes back.
-    BoardItem* eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
-                            void (ItemRenderer::*show)(const BoardItem&) const) const;
+    board::BoardItem* eachEnclosed(board::ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
+                            void (ItemRenderer::*show)(const board::BoardItem&) const) const;
 
-    const ViewWindow* m_view;
-    uint16_t m_layerMask;
+    const ViewWindow* view_;
+    uint16_t layerMask_;
 };
 
 // The renderer of the editor's commands: the current view, showing the visible layers.
@@ -53,12 +56,14 @@ ItemRenderer currentRenderer();
 
 // Keeps a view in step with a box operation on a list: every item is erased before it changes or
 // goes and drawn after it changed or came.
-class RendererWatcher final : public ItemListWatcher {
+class RendererWatcher final : public board::ItemListWatcher {
 public:
-    explicit RendererWatcher(const ItemRenderer& renderer) : m_renderer(renderer) {}
-    void changing(const BoardItem& item) override { m_renderer.erase(item); }
-    void changed(const BoardItem& item) override { m_renderer.draw(item); }
+    explicit RendererWatcher(const ItemRenderer& renderer) : renderer_(renderer) {}
+    void changing(const board::BoardItem& item) override { renderer_.erase(item); }
+    void changed(const board::BoardItem& item) override { renderer_.draw(item); }
 
 private:
-    ItemRenderer m_renderer;
+    ItemRenderer renderer_;
 };
+
+} // namespace views

@@ -7,6 +7,10 @@
 #include "views/ViewTransforms.h"
 #include "views/ViewWindow.h"
 
+namespace views {
+
+using board::BoardPoint;
+
 uint16_t pickPoint(const ViewWindow* view, int16_t& x, int16_t& y)
 {
     int16_t px, py;
@@ -37,3 +41,5 @@ void waitForRelease(const ViewWindow* view, int16_t& x, int16_t& y)
     while (pickPoint(view, x, y) != 0)
         if (toolkit::breakPending()) return;
 }
+
+} // namespace views

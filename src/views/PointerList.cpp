@@ -1,5 +1,7 @@
 #include "views/PointerList.h"
 
+namespace views {
+
 PointerList::~PointerList()
 {
     while (head) {
@@ -29,3 +31,5 @@ PointerNode* PointerList::removeFrom(void* data, PointerNode* node)
     node->next = removeFrom(data, node->next);
     return node;
 }
+
+} // namespace views

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace views {
+
 // A small list of untyped pointers, newest first, whose nodes it owns: the list of the views.
 struct PointerNode {
     PointerNode* next = nullptr;
@@ -20,3 +23,5 @@ public:
     // The chain from `node` without the first node that holds data (which is freed).
     /* 2 */ virtual PointerNode* removeFrom(void* data, PointerNode* node);
 };
+
+} // namespace views

@@ -14,6 +14,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+namespace views {
+
 toolkit::Panel* promptPanel = nullptr;
 
 namespace {
@@ -77,3 +79,5 @@ void resetPromptLine()
     promptPanel = nullptr;
     shownText[0] = '\0';
 }
+
+} // namespace views

@@ -8,6 +8,9 @@
 namespace toolkit {
 struct Panel;
 }
+
+namespace views {
+
 struct ViewWindow;
 
 // The prompt line's panel, or none while no prompt is shown.
@@ -38,3 +41,5 @@ void waitForRelease(const ViewWindow* view, int16_t& x, int16_t& y);
 
 // Forgets the prompt line without touching the screen (a fresh start).
 void resetPromptLine();
+
+} // namespace views

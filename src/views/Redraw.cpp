@@ -6,9 +6,16 @@
 #include "views/ViewFrame.h"
 #include "views/ViewGrid.h"
 
+namespace views {
+
+using board::boardList;
+using board::visibleLayers;
+
 void redrawView(ViewWindow& view)
 {
     drawViewFrame(view);
     ItemRenderer(&view, visibleLayers).drawAll(boardList);
     drawGrid(view);
 }
+
+} // namespace views

@@ -7,6 +7,10 @@
 #include "views/PromptLine.h"
 #include "views/ViewWindow.h"
 
+namespace views {
+
+using board::BoardPoint;
+
 namespace {
 
 // Drawing the same band twice leaves the screen as it was.
@@ -47,3 +51,5 @@ uint16_t followBand(BandShape shape, BoardPoint anchor, BoardPoint& end)
     end = drawnTo;
     return buttons;
 }
+
+} // namespace views

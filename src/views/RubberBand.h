@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace views {
+
 enum class BandShape {
     line,       // a line from the corner to the pointer
     rectangle,  // the outline of the rectangle with the corner and the pointer at opposite corners
@@ -13,4 +15,6 @@ enum class BandShape {
 // Follows the pointer until a button goes down and returns the button word; `end` is the point
 // where it went down. The band is drawn only once the pointer has left `anchor` and is off the
 // screen again when this returns, so the view is as it was whatever the user did.
-uint16_t followBand(BandShape shape, BoardPoint anchor, BoardPoint& end);
+uint16_t followBand(BandShape shape, board::BoardPoint anchor, board::BoardPoint& end);
+
+} // namespace views

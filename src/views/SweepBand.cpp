@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+namespace views {
+
 namespace {
 
 // Midpoint ellipse walk from (a, 0): first the region where the boundary is steep, stepping y,
@@ -129,3 +131,5 @@ void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, in
     walkEllipse(a, b, [&](int32_t x, int32_t y) { drawFour(sx1, sy1, sx2, sy2, x, y); });
     if (centre) gfx::line(sx1, sy1, sx2, sy2);
 }
+
+} // namespace views

@@ -6,4 +6,8 @@
 // the caller.
 #include <cstdint>
 
+namespace views {
+
 void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, int32_t b, bool centre = false);
+
+} // namespace views

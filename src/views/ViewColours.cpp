@@ -2,6 +2,8 @@
 
 #include "toolkit/Globals.h"
 
+namespace views {
+
 int viewColour(int colour)
 {
     const int16_t kind = toolkit::currentScreenKind;
@@ -9,3 +11,5 @@ int viewColour(int colour)
     if (colour == 1) return 0;  // the background
     return colour == 0 ? 0 : 1;
 }
+
+} // namespace views

@@ -6,4 +6,8 @@
 // every layer, the frame and the grid show on the board.
 #include <cstdint>
 
+namespace views {
+
 int viewColour(int colour);
+
+} // namespace views

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace views {
+
 namespace {
 
 toolkit::ScreenRect onScreen(const ViewWindow& view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
@@ -68,3 +70,5 @@ void activateView(ViewWindow& view)
     setSizeLimits(view.panel, 20, 20, threeQuarters(gfx::getmaxx()), threeQuarters(gfx::getmaxy()));
     view.panel->movable = 1;
 }
+
+} // namespace views

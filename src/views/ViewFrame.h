@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace views {
+
 // Outline and solid fill of a rectangle given in pixels relative to the top-left corner of the
 // view's panel, corners in any order, in the pen's colour (the outline also in its write mode and
 // line style, which it leaves set; a fill has no write mode). No viewport is set.
@@ -20,3 +22,5 @@ void drawViewFrame(ViewWindow& view);
 // pixels and three quarters of the screen (held at its present size).
 void activateView(ViewWindow& view);
 void deactivateView(ViewWindow& view);
+
+} // namespace views

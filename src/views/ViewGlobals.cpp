@@ -3,6 +3,8 @@
 #include "views/BoardDrawing.h"
 #include "views/CoordinateReadout.h"
 
+namespace views {
+
 namespace {
 
 // The list of views is built before any code runs and never destroyed, so that nothing runs on
@@ -42,3 +44,5 @@ void resetViewGlobals()
     delete readout;
     readout = nullptr;
 }
+
+} // namespace views

@@ -6,6 +6,10 @@
 #include "toolkit/panels/Panel.h"
 #include "views/ViewColours.h"
 
+namespace views {
+
+using board::wrap16;
+
 bool gridShown(const ViewWindow& view, int16_t spacing)
 {
     const int16_t left = view.originX, right = wrap16(view.originX + view.extentX);
@@ -35,3 +39,5 @@ void drawGrid(const ViewWindow& view)
             }
     }
 }
+
+} // namespace views

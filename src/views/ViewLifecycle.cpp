@@ -9,6 +9,8 @@
 
 #include <new>
 
+namespace views {
+
 ViewWindow* createView()
 {
     auto* view = new (std::nothrow) ViewWindow;
@@ -62,3 +64,5 @@ uint16_t resizeView(toolkit::Panel* panel, toolkit::HitArea*)
     redrawView(*view);
     return 1;
 }
+
+} // namespace views

@@ -9,6 +9,8 @@ struct Panel;
 struct HitArea;
 }
 
+namespace views {
+
 // A new view over (50, 30) to (435, 282) on top of every panel, showing origin (4000, 4000) and
 // extent 4000 by 4000, resizable by its top-left corner. The view that was current is made not
 // current; the new one is neither current nor drawn yet. None without memory.
@@ -25,3 +27,5 @@ ViewWindow* viewForPanel(const toolkit::Panel* panel);
 // of board units per pixel and its origin, and is drawn anew. 1 handled, 0 when no view has the
 // panel.
 uint16_t resizeView(toolkit::Panel* panel, toolkit::HitArea* unused = nullptr);
+
+} // namespace views

@@ -2,6 +2,11 @@
 
 #include "toolkit/panels/Panel.h"
 
+namespace views {
+
+using board::BoardPoint;
+using board::wrap16;
+
 namespace {
 
 // A 32-bit quotient kept as a 16-bit value. A divisor of 0 (a view never has one) gives 0.
@@ -38,3 +43,5 @@ BoardPoint screenToBoard(const ViewWindow& view, int16_t px, int16_t py)
 {
     return panelPixelToBoard(view, wrap16(px - view.panel->x1), wrap16(py - view.panel->y1));
 }
+
+} // namespace views

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace views {
+
 struct PanelPixel {
     int16_t x = 0;
     int16_t y = 0;
@@ -17,11 +19,13 @@ struct PanelPixel {
 PanelPixel boardToScreen(const ViewWindow& view, int16_t x, int16_t y);
 
 // The pointer at screen pixel (px, py) as a board point, rounded to the snap spacing.
-BoardPoint screenToBoard(const ViewWindow& view, int16_t px, int16_t py);
+board::BoardPoint screenToBoard(const ViewWindow& view, int16_t px, int16_t py);
 
 // The same from a pixel relative to the panel's top-left corner.
-BoardPoint panelPixelToBoard(const ViewWindow& view, int16_t dx, int16_t dy);
+board::BoardPoint panelPixelToBoard(const ViewWindow& view, int16_t dx, int16_t dy);
 
 // Rounds a board coordinate to the nearest multiple of the spacing, in 16-bit arithmetic with
 // truncating division. A spacing of 0 (the grid setup allows it) leaves the coordinate as it is.
 int16_t snapToSpacing(int16_t value, int16_t spacing);
+
+} // namespace views

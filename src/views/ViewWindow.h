@@ -12,6 +12,8 @@ namespace toolkit {
 struct Panel;
 }
 
+namespace views {
+
 struct ViewWindow {
     std::unique_ptr<Pen> framePen;       // colour 15: frame and corner square of the current view
     std::unique_ptr<Pen> backgroundPen;  // colour 1: the view's background
@@ -41,3 +43,5 @@ extern CoordinateReadout* readout;  // the box showing the last entered point
 // Forgets every view and the readout (without touching the screen or the panels) and puts the
 // spacings and fast drawing back: a fresh start.
 void resetViewGlobals();
+
+} // namespace views

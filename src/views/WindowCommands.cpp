@@ -13,6 +13,11 @@
 #include "views/ViewFrame.h"
 #include "views/ViewLifecycle.h"
 
+namespace views {
+
+using board::boardList;
+using board::wrap16;
+
 namespace {
 
 int16_t i16(int32_t value) { return wrap16(value); }
@@ -174,3 +179,5 @@ uint16_t centerCommand(toolkit::Panel*, toolkit::HitArea*)
     }
     return 0;
 }
+
+} // namespace views

@@ -10,6 +10,8 @@ struct Panel;
 struct HitArea;
 }
 
+namespace views {
+
 uint16_t createWindowCommand(toolkit::Panel* menu, toolkit::HitArea* item);
 uint16_t deleteWindowCommand(toolkit::Panel* menu, toolkit::HitArea* item);
 uint16_t popWindowCommand(toolkit::Panel* menu, toolkit::HitArea* item);
@@ -27,3 +29,5 @@ bool zoomInArea(ViewWindow& view, int16_t maxX, int16_t maxY);
 void zoomOutArea(ViewWindow& view);
 // Moves the shown area so that (x, y) is its centre, kept inside the board; the extent stays.
 void centreArea(ViewWindow& view, int16_t x, int16_t y);
+
+} // namespace views

@@ -20,20 +20,20 @@ protected:
 
     static void reset()
     {
-        boardList.deleteIn(-32768, -32768, 32767, 32767);
-        while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
-        currentLayer = 3;
-        visibleLayers = 0xFFFF;
-        defaultTraceWidth = 12;
-        defaultPin = {60, 60, 30};
-        currentTextAngle = 0;
-        routingGrid.clear();
+        board::boardList.deleteIn(-32768, -32768, 32767, 32767);
+        while (board::boardList.head()) board::boardList.remove(board::boardList.head()->item.get(), true);
+        board::currentLayer = 3;
+        board::visibleLayers = 0xFFFF;
+        board::defaultTraceWidth = 12;
+        board::defaultPin = {60, 60, 30};
+        board::currentTextAngle = 0;
+        board::routingGrid.clear();
     }
 
     // The block an item writes, with the stream's CR LF line ends turned back into LF.
-    static std::string written(const BoardItem& item)
+    static std::string written(const board::BoardItem& item)
     {
-        TextStream out;
+        board::TextStream out;
         item.write(out);
         std::string text;
         for (char c : out.bytes())
@@ -44,7 +44,7 @@ protected:
     static int boardSize()
     {
         int n = 0;
-        for (ItemNode* node = boardList.head(); node; node = node->next.get()) ++n;
+        for (board::ItemNode* node = board::boardList.head(); node; node = node->next.get()) ++n;
         return n;
     }
 };
@@ -55,13 +55,13 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        boardHistory.reset();
-        boardList.setHistory(&boardHistory);
+        board::boardHistory.reset();
+        board::boardList.setHistory(&board::boardHistory);
     }
     void TearDown() override
     {
-        boardList.setHistory(nullptr);
-        boardHistory.reset();
+        board::boardList.setHistory(nullptr);
+        board::boardHistory.reset();
         BoardFixture::TearDown();
     }
 };

@@ -14,6 +14,27 @@
 #include <random>
 #include <vector>
 
+using board::BoardHistory;
+using board::BoardItem;
+using board::BoardStep;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemKind;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::currentLayer;
+using board::currentTextAngle;
+using board::visibleLayers;
+using board::wrap16;
+
 namespace {
 
 struct State {
@@ -36,13 +57,13 @@ using BoardHistoryRandom = BoardHistoryFixture;
 
 class RandomCommands {
 public:
-    explicit RandomCommands(unsigned seed) : m_random(seed) { m_states.push_back(boardState()); }
+    explicit RandomCommands(unsigned seed) : random_(seed) { states_.push_back(boardState()); }
 
     void command();
     void check(int number) const;
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
     int16_t coordinate() { return int16_t(below(3000)); }
     std::unique_ptr<BoardItem> randomItem(int depth);
     BoardItem* randomTopItem();
@@ -51,9 +72,9 @@ private:
     // A command's step ended: `kept` says whether it changed anything the history keeps.
     void stepEnded(bool kept, const char* name);
 
-    std::mt19937 m_random;
-    std::vector<State> m_states;  // the states a run of undos and redos can reach, oldest first
-    std::size_t m_at = 0;         // the state the board should be in
+    std::mt19937 random_;
+    std::vector<State> states_;  // the states a run of undos and redos can reach, oldest first
+    std::size_t at_ = 0;         // the state the board should be in
 };
 
 std::unique_ptr<BoardItem> RandomCommands::randomItem(int depth)
@@ -120,13 +141,13 @@ int RandomCommands::enclosedCount(int16_t x1, int16_t y1, int16_t x2, int16_t y2
 void RandomCommands::stepEnded(bool kept, const char* name)
 {
     if (!kept) return;
-    m_states.resize(m_at + 1);
-    m_states.push_back(boardState());
-    m_states.back().step = name;
-    ++m_at;
-    if (m_states.size() > std::size_t(BoardHistory::defaultSteps) + 1) {
-        m_states.erase(m_states.begin());
-        --m_at;
+    states_.resize(at_ + 1);
+    states_.push_back(boardState());
+    states_.back().step = name;
+    ++at_;
+    if (states_.size() > std::size_t(BoardHistory::defaultSteps) + 1) {
+        states_.erase(states_.begin());
+        --at_;
     }
 }
 
@@ -135,19 +156,19 @@ void RandomCommands::command()
     const int what = below(100);
     if (what < 18) {  // undo
         const char* name = boardHistory.undo();
-        ASSERT_EQ(name != nullptr, m_at > 0);
+        ASSERT_EQ(name != nullptr, at_ > 0);
         if (name) {
-            EXPECT_EQ(name, m_states[m_at].step);
-            --m_at;
+            EXPECT_EQ(name, states_[at_].step);
+            --at_;
         }
         return;
     }
     if (what < 26) {  // redo
         const char* name = boardHistory.redo();
-        ASSERT_EQ(name != nullptr, m_at + 1 < m_states.size());
+        ASSERT_EQ(name != nullptr, at_ + 1 < states_.size());
         if (name) {
-            ++m_at;
-            EXPECT_EQ(name, m_states[m_at].step);
+            ++at_;
+            EXPECT_EQ(name, states_[at_].step);
         }
         return;
     }
@@ -250,10 +271,10 @@ void RandomCommands::command()
 void RandomCommands::check(int number) const
 {
     const State state = boardState();
-    ASSERT_EQ(state.text, m_states[m_at].text) << "after command " << number;
-    ASSERT_EQ(state.order, m_states[m_at].order) << "after command " << number;
-    ASSERT_EQ(boardHistory.undoSteps(), m_at);
-    ASSERT_EQ(boardHistory.redoSteps(), m_states.size() - 1 - m_at);
+    ASSERT_EQ(state.text, states_[at_].text) << "after command " << number;
+    ASSERT_EQ(state.order, states_[at_].order) << "after command " << number;
+    ASSERT_EQ(boardHistory.undoSteps(), at_);
+    ASSERT_EQ(boardHistory.redoSteps(), states_.size() - 1 - at_);
     std::mt19937 areas{unsigned(number)};
     indexcheck::expectIndexAgrees(boardList, areas);
 }

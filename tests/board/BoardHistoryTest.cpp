@@ -15,6 +15,26 @@
 #include <new>
 #include <vector>
 
+using board::BoardArea;
+using board::BoardHistory;
+using board::BoardItem;
+using board::BoardStep;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::ItemNode;
+using board::LayerPassVisitor;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::defaultPin;
+using board::walkLayerPasses;
+
 namespace {
 
 // Failing allocations on demand: while `failingAllocations` is set, every allocation of at least

@@ -3,6 +3,13 @@
 #include "board/ComplexItem.h"
 #include "board/VectorItem.h"
 
+using board::BoardPoint;
+using board::ComplexItem;
+using board::PinItem;
+using board::PinSize;
+using board::VectorItem;
+using board::defaultPin;
+
 namespace {
 
 using ComplexItemTest = BoardFixture;

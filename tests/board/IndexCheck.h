@@ -19,11 +19,11 @@
 namespace indexcheck {
 
 // The items of the list whose figure meets the area, found by measuring every one.
-inline std::vector<const BoardItem*> meeting(const ItemList& list, const BoardArea& area)
+inline std::vector<const board::BoardItem*> meeting(const board::ItemList& list, const board::BoardArea& area)
 {
-    std::vector<const BoardItem*> items;
-    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
-        const FigureExtent e = figureExtent(*node->item);
+    std::vector<const board::BoardItem*> items;
+    for (const board::ItemNode* node = list.head(); node; node = node->next.get()) {
+        const board::FigureExtent e = board::figureExtent(*node->item);
         if (e.empty) continue;
         const auto rx = int32_t(std::ceil(e.reach * area.widenX)), ry = int32_t(std::ceil(e.reach * area.widenY));
         if (e.x2 + rx >= area.x1 && e.x1 - rx <= area.x2 && e.y2 + ry >= area.y1 && e.y1 - ry <= area.y2)
@@ -33,19 +33,19 @@ inline std::vector<const BoardItem*> meeting(const ItemList& list, const BoardAr
 }
 
 // Every visit of a walk, in order.
-struct Visits final : LayerPassVisitor {
-    std::vector<std::pair<const BoardItem*, int>> seen;
+struct Visits final : board::LayerPassVisitor {
+    std::vector<std::pair<const board::BoardItem*, int>> seen;
     void beginPass(int layer) override { seen.emplace_back(nullptr, layer); }
-    void visit(const BoardItem& item, int layer) override { seen.emplace_back(&item, layer); }
+    void visit(const board::BoardItem& item, int layer) override { seen.emplace_back(&item, layer); }
 };
 
 // A random area: a point, a view-sized or a board-sized rectangle, or one far out in the plane;
 // widened by factors the index keeps exactly (multiples of 1/256).
-inline BoardArea randomArea(std::mt19937& random)
+inline board::BoardArea randomArea(std::mt19937& random)
 {
     auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
     const int size = std::array{0, 40, 500, 3000, 70000}[below(5)];
-    BoardArea area;
+    board::BoardArea area;
     area.x1 = below(5) ? below(3200) - 100 : below(65536) - 32768;
     area.y1 = below(5) ? below(3200) - 100 : below(65536) - 32768;
     area.x2 = area.x1 + below(size + 1);
@@ -56,27 +56,27 @@ inline BoardArea randomArea(std::mt19937& random)
 }
 
 // Checks the index of the list on a few random areas.
-inline void expectIndexAgrees(const ItemList& list, std::mt19937& random, int areas = 4)
+inline void expectIndexAgrees(const board::ItemList& list, std::mt19937& random, int areas = 4)
 {
     ASSERT_NE(list.index(), nullptr);
     for (int i = 0; i < areas; ++i) {
-        const BoardArea area = randomArea(random);
+        const board::BoardArea area = randomArea(random);
         SCOPED_TRACE(testing::Message() << "area " << area.x1 << "," << area.y1 << " to " << area.x2 << ","
                                         << area.y2 << " widened " << area.widenX << ", " << area.widenY);
-        std::vector<const BoardItem*> found;
+        std::vector<const board::BoardItem*> found;
         ASSERT_TRUE(list.index()->query(area, found));
-        const std::vector<const BoardItem*> expected = meeting(list, area);
+        const std::vector<const board::BoardItem*> expected = meeting(list, area);
         ASSERT_EQ(found, expected);
 
         // The passes over those items alone: a complex's members in every pass, in their place.
         const uint16_t mask = uint16_t(std::uniform_int_distribution<int>(0, 0xFFFF)(random));
         Visits walked, wanted;
-        walkLayerPasses(list, mask, walked, area);
+        board::walkLayerPasses(list, mask, walked, area);
         for (int layer = 7; layer >= 0; --layer) {
             if (!(mask & (1u << layer))) continue;
             wanted.beginPass(layer);
-            for (const BoardItem* item : expected) {
-                if (item->isComplex()) walkLayer(static_cast<const ComplexItem&>(*item).members(), layer, wanted);
+            for (const board::BoardItem* item : expected) {
+                if (item->isComplex()) board::walkLayer(static_cast<const board::ComplexItem&>(*item).members(), layer, wanted);
                 else if (item->layer == layer) wanted.visit(*item, layer);
             }
         }

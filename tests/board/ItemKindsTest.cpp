@@ -4,6 +4,23 @@
 #include "board/Figure.h"
 #include "board/VectorItem.h"
 
+using board::BoardItem;
+using board::BoardPoint;
+using board::ConicItem;
+using board::FigureSink;
+using board::PinItem;
+using board::PinSize;
+using board::RoutingGrid;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardList;
+using board::currentLayer;
+using board::defaultPin;
+using board::defaultTraceWidth;
+using board::routingGrid;
+using board::strayLayerColour;
+
 namespace {
 
 using ItemKinds = BoardFixture;

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::ItemListWatcher;
+using board::ItemNode;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardList;
+using board::visibleLayers;
+
 namespace {
 
 using ItemListTest = BoardFixture;

@@ -6,6 +6,13 @@
 
 #include <string>
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ItemList;
+using board::LayerPassVisitor;
+using board::VectorItem;
+using board::walkLayerPasses;
+
 namespace {
 
 using LayerPassesTest = BoardFixture;

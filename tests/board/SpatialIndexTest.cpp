@@ -13,6 +13,24 @@
 #include <random>
 #include <vector>
 
+using board::BoardItem;
+using board::BoardStep;
+using board::ComplexItem;
+using board::ConicItem;
+using board::FigureExtent;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::currentLayer;
+using board::figureExtent;
+using board::wrap16;
+
 namespace {
 
 class SpatialIndexTest : public BoardHistoryFixture {

@@ -5,6 +5,13 @@
 #include <algorithm>
 #include <string>
 
+using board::Stroke;
+using board::StrokeOp;
+using board::glyphStrokes;
+using board::strokeFontCapHeight;
+using board::strokeFontFirst;
+using board::strokeFontLast;
+
 namespace {
 
 std::string describe(int c) { return "glyph " + std::to_string(c) + " '" + char(c) + "'"; }

@@ -2,6 +2,15 @@
 
 #include "board/StrokeFont.h"
 
+using board::BoardPoint;
+using board::BoardSegment;
+using board::Stroke;
+using board::TextItem;
+using board::boardList;
+using board::currentLayer;
+using board::currentTextAngle;
+using board::glyphStrokes;
+
 namespace {
 
 using TextItemTest = BoardFixture;

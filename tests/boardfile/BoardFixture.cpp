@@ -18,6 +18,24 @@
 #include <sstream>
 #include <vector>
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::currentLayer;
+using board::currentTextAngle;
+using board::defaultTraceWidth;
+using boardfile::ReadResult;
+using boardfile::loadBoardFrom;
+using boardfile::parserReports;
+using boardfile::writeBoard;
+
 std::string BoardFixture::messages;
 std::string BoardFixture::console;
 

@@ -12,10 +12,10 @@
 
 // One line per item, members indented under their complex, in list order; with `reversed` in the
 // opposite order at every level, as a board that was written and read back lies.
-std::string describe(const ItemList& list, bool reversed = false);
+std::string describe(const board::ItemList& list, bool reversed = false);
 
 // The text `writeBoard` gives for the list.
-std::string written(const ItemList& list);
+std::string written(const board::ItemList& list);
 
 class BoardFixture : public testing::Test {
 protected:
@@ -23,10 +23,10 @@ protected:
     void TearDown() override;
 
     // Loads the text into `list` as the loaders do, from a file.
-    ReadResult load(std::string_view text, ItemList& list);
-    ReadResult load(std::string_view text) { return load(text, board); }
+    boardfile::ReadResult load(std::string_view text, board::ItemList& list);
+    boardfile::ReadResult load(std::string_view text) { return load(text, board); }
 
-    ItemList board;
+    board::ItemList board;
 
 public:
     static std::string messages;  // every showMessage, formatted

@@ -21,6 +21,26 @@
 #include <sys/resource.h>
 #include <vector>
 
+using board::ItemList;
+using board::ItemNode;
+using board::PinItem;
+using board::PinSize;
+using board::TraceItem;
+using board::VectorItem;
+using boardfile::boardLoadRedraw;
+using boardfile::buildBoardMask;
+using boardfile::componentDirectory;
+using boardfile::fileDirectory;
+using boardfile::loadBoard;
+using boardfile::loadPath;
+using boardfile::parserReports;
+using boardfile::pathSize;
+using boardfile::resetWorkingPaths;
+using boardfile::saveBoard;
+using boardfile::savePath;
+using boardfile::sideFileName;
+using boardfile::startWorkingDirectories;
+
 namespace {
 
 namespace fs = std::filesystem;

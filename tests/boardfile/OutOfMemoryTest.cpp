@@ -12,6 +12,12 @@
 #include <new>
 #include <string>
 
+using board::ItemList;
+using board::ItemNode;
+using boardfile::ReadResult;
+using boardfile::loadBoardFrom;
+using boardfile::parserReports;
+
 namespace {
 
 long allocationsLeft = -1;  // -1: no limit

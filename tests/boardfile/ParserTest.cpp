@@ -10,6 +10,17 @@
 
 #include <string>
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ItemList;
+using board::TextItem;
+using board::currentLayer;
+using board::currentTextAngle;
+using board::defaultTraceWidth;
+using board::strayLayerColour;
+using boardfile::ReadResult;
+using boardfile::ScannerFault;
+
 namespace {
 
 using Parser = BoardFixture;

@@ -18,6 +18,19 @@
 #include <string>
 #include <unistd.h>
 
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using boardfile::ReadResult;
+using boardfile::SaveResult;
+using boardfile::loadBoardFile;
+using boardfile::saveBoardFile;
+
 namespace {
 
 using RoundTrip = BoardFixture;

@@ -35,7 +35,7 @@ ScannerSource ScannerSource::pieces(const std::vector<std::string>& pieces)
     if (socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends) != 0) throw std::runtime_error("socketpair failed");
     ScannerSource source(ends[0]);
     int writeEnd = ends[1];
-    source.m_writer = std::thread([writeEnd, pieces] {
+    source.writer_ = std::thread([writeEnd, pieces] {
         for (const std::string& piece : pieces) {
             if (piece.empty()) continue;  // an empty packet would read as the end of input
             if (::send(writeEnd, piece.data(), piece.size(), MSG_NOSIGNAL) < 0) break;
@@ -54,6 +54,6 @@ ScannerSource ScannerSource::chunked(std::string_view text, size_t size)
 
 ScannerSource::~ScannerSource()
 {
-    if (m_fd >= 0) ::close(m_fd);  // a writer still sending then fails and stops
-    if (m_writer.joinable()) m_writer.join();
+    if (fd_ >= 0) ::close(fd_);  // a writer still sending then fails and stops
+    if (writer_.joinable()) writer_.join();
 }

@@ -18,23 +18,23 @@ public:
     static ScannerSource chunked(std::string_view text, size_t size);
 
     ScannerSource(ScannerSource&& other) noexcept
-        : m_fd(other.m_fd), m_writer(std::move(other.m_writer))
+        : fd_(other.fd_), writer_(std::move(other.writer_))
     {
-        other.m_fd = -1;
+        other.fd_ = -1;
     }
     ScannerSource& operator=(ScannerSource&&) = delete;
     ~ScannerSource();
 
-    int fd() const { return m_fd; }
+    int fd() const { return fd_; }
     // Points the scanner at this source and restarts it.
     void attach() const
     {
-        scannerInput = m_fd;
-        resetScanner();
+        boardfile::scannerInput = fd_;
+        boardfile::resetScanner();
     }
 
 private:
-    explicit ScannerSource(int fd) : m_fd(fd) {}
-    int m_fd;
-    std::thread m_writer;  // feeds the pieces, which may be more than the socket holds at once
+    explicit ScannerSource(int fd) : fd_(fd) {}
+    int fd_;
+    std::thread writer_;  // feeds the pieces, which may be more than the socket holds at once
 };

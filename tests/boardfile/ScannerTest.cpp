@@ -11,6 +11,18 @@
 #include <unistd.h>
 #include <vector>
 
+using boardfile::ScannerFault;
+namespace Token = boardfile::Token;
+using boardfile::nextChar;
+using boardfile::nextToken;
+using boardfile::resetScanner;
+using boardfile::scannerFault;
+using boardfile::scannerFaultMessage;
+using boardfile::scannerInput;
+using boardfile::scannerReadSize;
+using boardfile::tokenText;
+using boardfile::tokenValue;
+
 namespace {
 
 struct Scanned {

@@ -12,6 +12,12 @@
 #include <functional>
 #include <vector>
 
+using plot::drawLargeCircle;
+using plot::fillLargeBand;
+using plot::fillLargeDisc;
+using plot::offPage;
+using views::sweepBand;
+
 namespace {
 
 using LargeFigures = gfxtest::ScreenFixture;

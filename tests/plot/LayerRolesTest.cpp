@@ -5,6 +5,13 @@
 
 #include <gtest/gtest.h>
 
+using plot::LayerRole;
+using plot::LayerRoles;
+using plot::defaultMaskMargin;
+using plot::gerberSafeText;
+using plot::jsonText;
+using plot::readLayerRoles;
+
 TEST(LayerRoles, RolesAndCopperNumbers)
 {
     std::string error;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using plot::OptionReader;
+
 namespace {
 
 struct Reading {

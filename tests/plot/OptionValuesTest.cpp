@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+using plot::layerMaskValue;
+using plot::originValue;
+using plot::scaleValue;
+
 namespace {
 
 TEST(OptionValues, OriginKeepsTheLowSixteenBitsOfALong)

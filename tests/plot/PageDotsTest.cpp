@@ -28,6 +28,19 @@
 #include <string>
 #include <vector>
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using plot::PlotView;
+using plot::plotLayers;
+using plot::scaleDivisor;
+
 namespace {
 
 // Every item kind on every layer: mostly on the page, some across its edges and far off it;

@@ -11,6 +11,13 @@
 
 #include <vector>
 
+using plot::PageDot;
+using plot::PlotView;
+using plot::plotDisc;
+using plot::plotTrace;
+using views::Pen;
+using views::sweepBand;
+
 namespace {
 
 using PlotPrimitives = gfxtest::ScreenFixture;

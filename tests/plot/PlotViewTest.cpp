@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+using plot::PlotView;
+using plot::scaleDivisor;
+
 namespace {
 
 TEST(PlotView, ScaleDivisor)

@@ -45,15 +45,15 @@ protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "plotwell-surroundings-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
+        dir_ = mkdtemp(pattern.data());
     }
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        fs::remove_all(dir_, ignored);
     }
 
-    fs::path at(const std::string& name) const { return m_dir / name; }
+    fs::path at(const std::string& name) const { return dir_ / name; }
     void writeFile(const std::string& name, const std::string& text)
     {
         std::ofstream(at(name), std::ios::binary) << text;
@@ -72,16 +72,16 @@ protected:
     {
         std::vector<std::string> settings{"PLOTWELL_LPT1=" + at("lpt1.out").string()};
         settings.insert(settings.end(), environment.begin(), environment.end());
-        return runProgram(program, args, m_dir.string(), settings, timeLimit);
+        return runProgram(program, args, dir_.string(), settings, timeLimit);
     }
     // The program with its address space limited to `kilobytes`.
     ProgramRun runLimited(long kilobytes, std::vector<std::string> args)
     {
         args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"", plotwell});
-        return runProgram("/bin/sh", args, m_dir.string(), {}, timeLimit);
+        return runProgram("/bin/sh", args, dir_.string(), {}, timeLimit);
     }
 
-    fs::path m_dir;
+    fs::path dir_;
 };
 
 // ---- memory ----

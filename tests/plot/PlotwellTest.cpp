@@ -19,26 +19,26 @@ protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "plotwell-test-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
+        dir_ = mkdtemp(pattern.data());
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override { fs::remove_all(dir_); }
 
     void writeFile(const std::string& name, const std::string& text)
     {
-        std::ofstream(m_dir / name, std::ios::binary) << text;
+        std::ofstream(dir_ / name, std::ios::binary) << text;
     }
     std::string readFile(const std::string& name)
     {
-        std::ifstream in(m_dir / name, std::ios::binary);
+        std::ifstream in(dir_ / name, std::ios::binary);
         std::stringstream buffer;
         buffer << in.rdbuf();
         return buffer.str();
     }
-    bool exists(const std::string& name) { return fs::exists(m_dir / name); }
+    bool exists(const std::string& name) { return fs::exists(dir_ / name); }
 
     ProgramRun run(const std::vector<std::string>& args)
     {
-        return runProgram(plotwell, args, m_dir.string(), {"PLOTWELL_LPT1=" + (m_dir / "lpt1.out").string()});
+        return runProgram(plotwell, args, dir_.string(), {"PLOTWELL_LPT1=" + (dir_ / "lpt1.out").string()});
     }
 
     static std::string progress(const std::string& layers)
@@ -48,7 +48,7 @@ protected:
         return text + "Done drawing.\n\rPrinting...\n\rDone.\n\r";
     }
 
-    fs::path m_dir;
+    fs::path dir_;
 };
 
 const char* const oneVector = "vector {\n LEVEL 0\nposition 0 0 1000 0\n}\nQUIT\n";
@@ -143,7 +143,7 @@ TEST_F(Plotwell, PrinterPortGetsTheJob)
 TEST_F(Plotwell, UnwritablePortFailsWithItsStatus)
 {
     writeFile("b.pcb", oneVector);
-    ProgramRun r = runProgram(plotwell, {"-OLJ", "-Pcom2", "b.pcb"}, m_dir.string(),
+    ProgramRun r = runProgram(plotwell, {"-OLJ", "-Pcom2", "b.pcb"}, dir_.string(),
                               {"PLOTWELL_COM2=/nonexistent-dir/port"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("PLOTWELL: I/O Port Error 0x"), std::string::npos) << r.out;

@@ -31,6 +31,18 @@
 #include <tuple>
 #include <sstream>
 
+using board::ComplexItem;
+using board::ConicItem;
+using board::ItemList;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TextStream;
+using board::TraceItem;
+using board::VectorItem;
+using board::currentLayer;
+using boardfile::writeBoard;
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -372,19 +384,19 @@ protected:
     void SetUp() override
     {
         std::string pattern = (fs::temp_directory_path() / "plotwell-vector-XXXXXX").string();
-        m_dir = mkdtemp(pattern.data());
+        dir_ = mkdtemp(pattern.data());
     }
     void TearDown() override
     {
         std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
+        fs::remove_all(dir_, ignored);
     }
 
     ProgramRun plot(std::vector<std::string> args)
     {
-        return runProgram(plotwell, args, m_dir.string(), {"PLOTWELL_PAPER=letter"}, 120);
+        return runProgram(plotwell, args, dir_.string(), {"PLOTWELL_PAPER=letter"}, 120);
     }
-    std::string inDir(const std::string& command) { return "cd '" + m_dir.string() + "' && " + command; }
+    std::string inDir(const std::string& command) { return "cd '" + dir_.string() + "' && " + command; }
 
     // The printed page of the board at 300 dpi, from the PostScript driver through Ghostscript.
     Picture postScriptPage(const std::vector<std::string>& options)
@@ -394,10 +406,10 @@ protected:
         args.push_back("board.pcb");
         const ProgramRun r = plot(args);
         EXPECT_EQ(r.status, 0) << r.out;
-        fs::rename(m_dir / "plotfile", m_dir / "page.ps");
+        fs::rename(dir_ / "plotfile", dir_ / "page.ps");
         EXPECT_EQ(shell(inDir("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r300 -sPAPERSIZE=letter -dFIXEDMEDIA "
                               "-sOutputFile=page.pbm page.ps")), 0);
-        return landscapeOfSheet(readPbm(m_dir / "page.pbm"));
+        return landscapeOfSheet(readPbm(dir_ / "page.pbm"));
     }
 
     // gerbv's picture of Gerber or drill files in a window the size of the printed page, the
@@ -407,15 +419,15 @@ protected:
         std::string command = "gerbv -x png -B 0 -D 600 -O 0x0 -W 10.5x8 -b '#FFFFFF' -o " + output;
         for (const std::string& file : files) command += " -f '#000000FF' " + file;
         EXPECT_EQ(shell(inDir(command + " 2>/dev/null")), 0) << command;
-        return pageDots(readPng(m_dir / output));
+        return pageDots(readPng(dir_ / output));
     }
 
-    fs::path m_dir;
+    fs::path dir_;
 };
 
 TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
 {
-    std::ofstream(m_dir / "board.pcb", std::ios::binary) << testBoard();
+    std::ofstream(dir_ / "board.pcb", std::ios::binary) << testBoard();
     const Picture page = postScriptPage({});
 
     const ProgramRun r = plot({"-Ogerber", "-Mhi", "board.pcb"});
@@ -431,8 +443,8 @@ TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
     EXPECT_NE(r.out.find("    Processing Layer 5.\n\r    Layer 5 holds no figure: no file written.\n\r"), std::string::npos) << r.out;
     EXPECT_EQ(r.out.substr(r.out.find("Done drawing.")),
               "Done drawing.\n\rWriting...\n\r" + written + "    board.drl\n\rDone.\n\r");
-    EXPECT_FALSE(fs::exists(m_dir / "board-L5.gbr"));
-    EXPECT_NE(slurp(m_dir / "board-L0.gbr").find("%FSLAX56Y56*%\n%MOIN*%"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir_ / "board-L5.gbr"));
+    EXPECT_NE(slurp(dir_ / "board-L0.gbr").find("%FSLAX56Y56*%\n%MOIN*%"), std::string::npos);
 
     const Picture copper = gerbvPicture(layers, "copper.png");
     const Picture drill = gerbvPicture({"board.drl"}, "drill.png");
@@ -450,10 +462,10 @@ TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
 
     // One layer alone is the page of that layer alone; the complex's pins lie on layer 2. The
     // drill file stays the board's: its holes do not depend on the layers chosen.
-    const std::string holes = slurp(m_dir / "board.drl");
+    const std::string holes = slurp(dir_ / "board.drl");
     const Picture layer2 = postScriptPage({"-L2"});
     ASSERT_EQ(plot({"-Ogerber", "-L2", "board.pcb"}).status, 0);
-    EXPECT_EQ(slurp(m_dir / "board.drl"), holes);
+    EXPECT_EQ(slurp(dir_ / "board.drl"), holes);
     const Picture copper2 = gerbvPicture({"board-L2.gbr"}, "layer2.png");
     Picture board2 = copper2;
     for (size_t i = 0; i < board2.ink.size(); ++i) board2.ink[i] = copper2.ink[i] && !drill.ink[i];
@@ -462,17 +474,17 @@ TEST_F(VectorOutput, GerberAndDrillFilesShowThePrintedPage)
 
 TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
 {
-    std::ofstream(m_dir / "board.pcb", std::ios::binary) << testBoard();
+    std::ofstream(dir_ / "board.pcb", std::ios::binary) << testBoard();
     const Picture page = postScriptPage({"-S2"});
     const ProgramRun r = plot({"-Opdf", "-Mlo", "-Pfile", "-S2", "board.pcb"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_EQ(r.out.substr(r.out.find("Done drawing.")), "Done drawing.\n\rPrinting...\n\rDone.\n\r");
-    EXPECT_FALSE(fs::exists(m_dir / "GRAFDRIV.GRF"));
-    fs::rename(m_dir / "plotfile", m_dir / "page.pdf");
+    EXPECT_FALSE(fs::exists(dir_ / "GRAFDRIV.GRF"));
+    fs::rename(dir_ / "plotfile", dir_ / "page.pdf");
     ASSERT_EQ(shell(inDir("pdfinfo page.pdf > info.txt")), 0);
-    EXPECT_NE(slurp(m_dir / "info.txt").find("Page size:       792 x 612 pts (letter)"), std::string::npos) << slurp(m_dir / "info.txt");
+    EXPECT_NE(slurp(dir_ / "info.txt").find("Page size:       792 x 612 pts (letter)"), std::string::npos) << slurp(dir_ / "info.txt");
     ASSERT_EQ(shell(inDir("pdftoppm -r 600 -mono -aa no -aaVector no page.pdf pdfpage")), 0);
-    const Picture pdf = pageDots(readPbm(m_dir / "pdfpage-1.pbm"));
+    const Picture pdf = pageDots(readPbm(dir_ / "pdfpage-1.pbm"));
     ASSERT_EQ(pdf.width, 3300);
     ASSERT_EQ(pdf.height, 2550);
     expectSamePicture(page, pdf, "PDF page");
@@ -486,12 +498,12 @@ TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
 TEST_F(VectorOutput, PdfPageShowsFiguresOnTheBoardsOriginEdges)
 {
     // Thin lines along both origin edges: the printed page draws them on its edge dots.
-    std::ofstream(m_dir / "board.pcb", std::ios::binary)
+    std::ofstream(dir_ / "board.pcb", std::ios::binary)
         << "vector {\n LEVEL 0\nposition 0 0 1000 0\n}\nvector {\n LEVEL 0\nposition 0 0 0 800\n}\nQUIT\n";
     const Picture page = postScriptPage({});
     const ProgramRun r = plot({"-Opdf", "-Pfile", "board.pcb"});
     ASSERT_EQ(r.status, 0) << r.out;
-    fs::rename(m_dir / "plotfile", m_dir / "edge.pdf");
+    fs::rename(dir_ / "plotfile", dir_ / "edge.pdf");
     ASSERT_EQ(shell(inDir("pdftoppm -r 300 -mono -aa no -aaVector no edge.pdf poppler")), 0);
     ASSERT_EQ(shell(inDir("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r300 -sOutputFile=gs.pbm edge.pdf")), 0);
     // The page area's bottom-left corner is dot (75, 2475) of the landscape sheet; every dot along
@@ -499,7 +511,7 @@ TEST_F(VectorOutput, PdfPageShowsFiguresOnTheBoardsOriginEdges)
     const struct {
         const char* what;
         Picture picture;
-    } pictures[] = {{"printed page", page}, {"pdftoppm", readPbm(m_dir / "poppler-1.pbm")}, {"Ghostscript", readPbm(m_dir / "gs.pbm")}};
+    } pictures[] = {{"printed page", page}, {"pdftoppm", readPbm(dir_ / "poppler-1.pbm")}, {"Ghostscript", readPbm(dir_ / "gs.pbm")}};
     for (const auto& [what, picture] : pictures) {
         ASSERT_EQ(picture.width, 3300) << what;
         ASSERT_EQ(picture.height, 2550) << what;
@@ -521,10 +533,10 @@ TEST_F(VectorOutput, PdfPageShowsFiguresOnTheBoardsOriginEdges)
 
 TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
 {
-    fs::create_directory(m_dir / "boards");
-    std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary) << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nQUIT\n";
-    std::ofstream(m_dir / "amp-L3.gbr") << "an older layer 3";
-    std::ofstream(m_dir / "amp.drl") << "an older drill file with holes";
+    fs::create_directory(dir_ / "boards");
+    std::ofstream(dir_ / "boards" / "amp.PCB", std::ios::binary) << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nQUIT\n";
+    std::ofstream(dir_ / "amp-L3.gbr") << "an older layer 3";
+    std::ofstream(dir_ / "amp.drl") << "an older drill file with holes";
     ProgramRun r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     ASSERT_EQ(r.status, 0) << r.out;
     // An empty chosen layer and a board without holes write no file, and say so.
@@ -532,30 +544,30 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
                                                       "    Layer 1 holds no figure: no file written.\n\r"
                                                       "    No holes: no drill file written.\n\r"
                                                       "Done drawing.\n\rWriting...\n\r    amp-L3.gbr\n\rDone.\n\r");
-    const std::string layer3 = slurp(m_dir / "amp-L3.gbr");
+    const std::string layer3 = slurp(dir_ / "amp-L3.gbr");
     EXPECT_NE(layer3.find("X0Y0D02*\nX1000000D01*\n"), std::string::npos) << layer3;  // Y did not change
     EXPECT_EQ(layer3.substr(layer3.size() - 5), "M02*\n");
-    EXPECT_FALSE(fs::exists(m_dir / "amp-L1.gbr"));
-    EXPECT_EQ(slurp(m_dir / "amp.drl"), "an older drill file with holes");  // not replaced by an empty one
-    fs::remove(m_dir / "amp.drl");
-    for (const auto& entry : fs::directory_iterator(m_dir))
+    EXPECT_FALSE(fs::exists(dir_ / "amp-L1.gbr"));
+    EXPECT_EQ(slurp(dir_ / "amp.drl"), "an older drill file with holes");  // not replaced by an empty one
+    fs::remove(dir_ / "amp.drl");
+    for (const auto& entry : fs::directory_iterator(dir_))
         EXPECT_EQ(entry.path().filename().string().find(".gbr."), std::string::npos) << entry.path();  // nothing half-written
 
     // A file that cannot be replaced ends the run; what was there stays.
-    std::ofstream(m_dir / "boards" / "amp.PCB", std::ios::binary)
+    std::ofstream(dir_ / "boards" / "amp.PCB", std::ios::binary)
         << "vector {\n LEVEL 3\nposition 0 0 1000 0\n}\nvector {\n LEVEL 1\nposition 0 0 0 1000\n}\nQUIT\n";
-    fs::create_directory(m_dir / "amp-L1.gbr");
+    fs::create_directory(dir_ / "amp-L1.gbr");
     r = plot({"-Ogerber", "-L13", "boards/amp.PCB"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.substr(r.out.find("Writing...")), "Writing...\n\r    amp-L3.gbr\n\rUnable to write amp-L1.gbr: Is a directory.\n\r");
-    EXPECT_TRUE(fs::is_directory(m_dir / "amp-L1.gbr"));
+    EXPECT_TRUE(fs::is_directory(dir_ / "amp-L1.gbr"));
 
     // A board whose name the drill file would take is refused before anything is written.
-    std::ofstream(m_dir / "amp.drl") << "vector {\nposition 0 0 10 0\n}\nQUIT\n";
+    std::ofstream(dir_ / "amp.drl") << "vector {\nposition 0 0 10 0\n}\nQUIT\n";
     r = plot({"-Ogerber", "amp.drl"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out.substr(r.out.find("\n\r") + 2), "Board file would be replaced: amp.drl.\n\r");
-    EXPECT_EQ(slurp(m_dir / "amp.drl"), "vector {\nposition 0 0 10 0\n}\nQUIT\n");
+    EXPECT_EQ(slurp(dir_ / "amp.drl"), "vector {\nposition 0 0 10 0\n}\nQUIT\n");
 }
 
 
@@ -565,10 +577,10 @@ TEST_F(VectorOutput, GerberFilesAreNamedAfterTheBoardAndReplacedWhole)
 // written, with the functions and polarities they declare.
 TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
 {
-    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
-    fs::create_directory(m_dir / "set");
+    std::ofstream(dir_ / "board.pcb", std::ios::binary) << fabricationBoard();
+    fs::create_directory(dir_ / "set");
     const ProgramRun r = runProgram(plotwell, {"-Ogerber", "-F1:top,2:bottom,0:silktop,7:outline,mask:6", "../board.pcb"},
-                                    (m_dir / "set").string(), {}, 120);
+                                    (dir_ / "set").string(), {}, 120);
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> names{"board.gtl", "board.gbl", "board.gto", "board.gko", "board.gts", "board.gtp",
                                          "board.gbs", "board.gbp", "board.drl", "board-npth.drl", "board.gbrjob"};
@@ -578,7 +590,7 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
               "Drawing...\n\r    Processing Layer 7.\n\r    Processing Layer 2.\n\r    Processing Layer 1.\n\r"
               "    Processing Layer 0.\n\rDone drawing.\n\rWriting...\n\r" + written + "Done.\n\r");
     std::set<std::string> onDisk;
-    for (const auto& entry : fs::directory_iterator(m_dir / "set")) onDisk.insert(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(dir_ / "set")) onDisk.insert(entry.path().filename().string());
     EXPECT_EQ(onDisk, std::set<std::string>(names.begin(), names.end()));
 
     // Every file declares what it is, and gerbv draws each of them.
@@ -591,7 +603,7 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
     };
     std::map<std::string, GerberRead> files;
     for (const auto& [name, attributes] : declared) {
-        const std::string text = slurp(m_dir / "set" / name);
+        const std::string text = slurp(dir_ / "set" / name);
         if (name.ends_with(".drl")) {
             EXPECT_NE(text.find("; #@! TF.FileFunction," + attributes.first + "\n"), std::string::npos) << name;
         } else {
@@ -601,7 +613,7 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
             EXPECT_EQ(files[name].faults, "") << name;
         }
         EXPECT_EQ(shell(inDir("gerbv -x png -B 0 -D 100 -b '#FFFFFF' -o " + name + ".png -f '#000000FF' set/" + name + " 2>/dev/null")), 0) << name;
-        EXPECT_GT(readPng(m_dir / (name + ".png")).count(), 0) << name;
+        EXPECT_GT(readPng(dir_ / (name + ".png")).count(), 0) << name;
     }
     // Aperture functions: pads by whether they have a hole, the rest of the copper conductors,
     // the outline one thin profile aperture.
@@ -650,8 +662,8 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
 
     // Every pin's hole, once: plated where a pin lies on copper, each on a copper pad; unplated
     // for the legend's pin and the pin on a layer without a role.
-    const auto platedHoles = readDrill(slurp(m_dir / "set" / "board.drl"));
-    const auto unplatedHoles = readDrill(slurp(m_dir / "set" / "board-npth.drl"));
+    const auto platedHoles = readDrill(slurp(dir_ / "set" / "board.drl"));
+    const auto unplatedHoles = readDrill(slurp(dir_ / "set" / "board-npth.drl"));
     using Hole = std::tuple<long long, long long, long long>;
     EXPECT_EQ(std::set<Hole>(platedHoles.begin(), platedHoles.end()),
               (std::set<Hole>{{1000000, 1000000, 40000}, {1600000, 500000, 35000}, {1600000, 800000, 35000},
@@ -674,43 +686,43 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
     std::string listed = "Plotwell\n2 101.6 76.2\n";
     for (const std::string& name : names)
         if (name != "board.gbrjob") listed += name + " " + declared.at(name).first + " " + declared.at(name).second + "\n";
-    EXPECT_EQ(slurp(m_dir / "job.txt"), listed);
+    EXPECT_EQ(slurp(dir_ / "job.txt"), listed);
 }
 
 // Inner copper layers take their numbers in the order given, the bottom the last; the drill
 // files span all of them; a layer with a role but no figure still has its file.
 TEST_F(VectorOutput, InnerLayersAreNumberedInTheOrderGiven)
 {
-    std::ofstream(m_dir / "board.pcb", std::ios::binary) << fabricationBoard();
+    std::ofstream(dir_ / "board.pcb", std::ios::binary) << fabricationBoard();
     const ProgramRun r = plot({"-Ogerber", "-F1:top,4:inner,3:inner,2:bottom,7:outline", "board.pcb"});
     ASSERT_EQ(r.status, 0) << r.out;
     const std::pair<const char*, const char*> functions[] = {
         {"board.gtl", "Copper,L1,Top"}, {"board.g2l", "Copper,L2,Inr"}, {"board.g3l", "Copper,L3,Inr"},
         {"board.gbl", "Copper,L4,Bot"}, {"board.gko", "Profile,NP"},
     };
-    for (const auto& [name, function] : functions) EXPECT_EQ(readGerber(slurp(m_dir / name)).fileFunction, function) << name;
-    EXPECT_EQ(readGerber(slurp(m_dir / "board.g2l")).draws + readGerber(slurp(m_dir / "board.g2l")).flashes.size(), 0u);
-    EXPECT_NE(slurp(m_dir / "board.drl").find("; #@! TF.FileFunction,Plated,1,4,PTH\n"), std::string::npos);
-    EXPECT_NE(slurp(m_dir / "board-npth.drl").find("; #@! TF.FileFunction,NonPlated,1,4,NPTH\n"), std::string::npos);
-    EXPECT_NE(slurp(m_dir / "board.gbrjob").find("\"LayerNumber\": 4"), std::string::npos);
+    for (const auto& [name, function] : functions) EXPECT_EQ(readGerber(slurp(dir_ / name)).fileFunction, function) << name;
+    EXPECT_EQ(readGerber(slurp(dir_ / "board.g2l")).draws + readGerber(slurp(dir_ / "board.g2l")).flashes.size(), 0u);
+    EXPECT_NE(slurp(dir_ / "board.drl").find("; #@! TF.FileFunction,Plated,1,4,PTH\n"), std::string::npos);
+    EXPECT_NE(slurp(dir_ / "board-npth.drl").find("; #@! TF.FileFunction,NonPlated,1,4,NPTH\n"), std::string::npos);
+    EXPECT_NE(slurp(dir_ / "board.gbrjob").find("\"LayerNumber\": 4"), std::string::npos);
 }
 
 // Roles without an outline still make a set, and say so; a board whose name holds Gerber's own
 // characters cannot break its files.
 TEST_F(VectorOutput, SetWithoutOutlineAndWithAnOddName)
 {
-    std::ofstream(m_dir / "odd*50%.pcb", std::ios::binary) << fabricationBoard();
+    std::ofstream(dir_ / "odd*50%.pcb", std::ios::binary) << fabricationBoard();
     const ProgramRun r = plot({"-Ogerber", "-F1:top,2:bottom", "odd*50%.pcb"});
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("Drawing...\n\r    No outline layer: the set has no board profile.\n\r"), std::string::npos) << r.out;
-    EXPECT_FALSE(fs::exists(m_dir / "odd*50%.gko"));
-    const std::string top = slurp(m_dir / "odd*50%.gtl");
+    EXPECT_FALSE(fs::exists(dir_ / "odd*50%.gko"));
+    const std::string top = slurp(dir_ / "odd*50%.gtl");
     EXPECT_TRUE(top.starts_with("G04 Top copper of board odd\\u002A50\\u0025.pcb, plotted by Plotwell*\n")) << top.substr(0, 80);
     EXPECT_EQ(readGerber(top).faults, "");
     EXPECT_EQ(readGerber(top).flashes.size(), 7u);
-    EXPECT_NE(slurp(m_dir / "odd*50%.drl").find("; Plated holes of board odd\\u002A50\\u0025.pcb,"), std::string::npos);
+    EXPECT_NE(slurp(dir_ / "odd*50%.drl").find("; Plated holes of board odd\\u002A50\\u0025.pcb,"), std::string::npos);
     ASSERT_EQ(shell(inDir("python3 -c \"import json; print(*[f['Path'] for f in json.load(open('odd*50%.gbrjob'))['FilesAttributes']])\" > job.txt")), 0);
-    EXPECT_EQ(slurp(m_dir / "job.txt"), "odd*50%.gtl odd*50%.gbl odd*50%.gts odd*50%.gtp odd*50%.gbs odd*50%.gbp odd*50%.drl odd*50%-npth.drl\n");
+    EXPECT_EQ(slurp(dir_ / "job.txt"), "odd*50%.gtl odd*50%.gbl odd*50%.gts odd*50%.gtp odd*50%.gbs odd*50%.gbp odd*50%.drl odd*50%-npth.drl\n");
 }
 
 } // namespace

@@ -6,6 +6,20 @@
 #include "views/ViewGrid.h"
 #include "views/ViewTransforms.h"
 
+using views::PanelPixel;
+using views::Pen;
+using views::ViewWindow;
+using views::boardToScreen;
+using views::currentView;
+using views::drawBoardLine;
+using views::drawDisc;
+using views::drawGrid;
+using views::drawViewFrame;
+using views::drawWideLine;
+using views::fastDrawing;
+using views::gridSpacing;
+using views::resizeView;
+
 namespace viewtest {
 namespace {
 

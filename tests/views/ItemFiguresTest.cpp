@@ -14,6 +14,32 @@
 #include "views/Redraw.h"
 #include "views/ViewTransforms.h"
 
+using board::BoardItem;
+using board::ComplexItem;
+using board::ConicItem;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardList;
+using board::layerColour;
+using board::visibleLayers;
+using editor::retypeText;
+using views::ItemRenderer;
+using views::PanelPixel;
+using views::ViewWindow;
+using views::boardToScreen;
+using views::createView;
+using views::currentRenderer;
+using views::currentView;
+using views::drawViewFrame;
+using views::pickAt;
+namespace pointButtons = views::pointButtons;
+using views::promptPanel;
+using views::redrawView;
+using views::showPrompt;
+
 namespace viewtest {
 namespace {
 

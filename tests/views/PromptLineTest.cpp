@@ -4,6 +4,9 @@
 
 #include <string>
 
+using views::promptPanel;
+using views::showPrompt;
+
 namespace viewtest {
 namespace {
 

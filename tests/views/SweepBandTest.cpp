@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+using views::sweepBand;
+
 using SweepBand = gfxtest::ScreenFixture;
 
 namespace {

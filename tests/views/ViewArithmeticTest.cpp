@@ -10,6 +10,19 @@
 
 #include <string>
 
+using board::BoardPoint;
+using views::PanelPixel;
+using views::ViewWindow;
+using views::boardToScreen;
+using views::centreArea;
+using views::gridShown;
+using views::readoutText;
+using views::screenToBoard;
+using views::snapSpacing;
+using views::snapToSpacing;
+using views::zoomInArea;
+using views::zoomOutArea;
+
 namespace {
 
 struct ViewArithmetic : ::testing::Test {

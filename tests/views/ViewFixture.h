@@ -58,8 +58,8 @@ protected:
         toolkit::resetMemoryGlobals();
         pc::resetFreeHeap(450000);
         toolkit::resetPanelGlobals();
-        resetViewGlobals();
-        resetPromptLine();
+        views::resetViewGlobals();
+        views::resetPromptLine();
         // Graphics start-up registers the driver of the first screen only; tests that change the
         // kind of screen within one run have every driver registered.
         gfx::registerfarbgidriver(pc::egaVgaDriver());
@@ -71,18 +71,18 @@ protected:
         toolkit::setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
         // The pointer rests in the bottom-right corner, away from every figure the tests look at.
         toolkit::setPointerPosition(gfx::getmaxx() - 30, gfx::getmaxy() - 30);
-        fastDrawing = 0;
-        visibleLayers = 0xFFFF;
-        currentLayer = 3;
+        views::fastDrawing = 0;
+        board::visibleLayers = 0xFFFF;
+        board::currentLayer = 3;
     }
 
     void SetUp() override { startScreen(pc::Adapter::vga); }
 
     void TearDown() override
     {
-        while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
-        resetViewGlobals();
-        resetPromptLine();
+        while (board::boardList.head()) board::boardList.remove(board::boardList.head()->item.get(), true);
+        views::resetViewGlobals();
+        views::resetPromptLine();
         toolkit::resetPanelGlobals();
         toolkit::resetMemoryGlobals();
         toolkit::stopInput();
@@ -90,11 +90,11 @@ protected:
     }
 
     // The first view, current and drawn, as start-up makes it.
-    ViewWindow* openFirstView()
+    views::ViewWindow* openFirstView()
     {
-        currentView = createView();
-        drawViewFrame(*currentView);
-        return currentView;
+        views::currentView = views::createView();
+        views::drawViewFrame(*views::currentView);
+        return views::currentView;
     }
 
     static int px(int x, int y) { return pc::machine().video().pixel(x, y); }

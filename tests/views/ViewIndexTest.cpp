@@ -13,6 +13,22 @@
 
 #include <random>
 
+using board::BoardItem;
+using board::BoardPoint;
+using board::ComplexItem;
+using board::PinItem;
+using board::PinSize;
+using board::TextItem;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardList;
+using board::currentLayer;
+using board::currentTextAngle;
+using views::ViewWindow;
+using views::fastDrawing;
+using views::redrawView;
+using views::viewArea;
+
 namespace viewtest {
 namespace {
 

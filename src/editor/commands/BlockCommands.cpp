@@ -10,6 +10,24 @@
 #include "views/RubberBand.h"
 #include "views/ViewWindow.h"
 
+namespace editor {
+
+using board::BoardPoint;
+using board::BoardStep;
+using board::boardHistory;
+using board::boardList;
+using board::rotatedQuarter;
+using board::wrap16;
+using views::BandShape;
+using views::RendererWatcher;
+using views::currentRenderer;
+using views::currentView;
+using views::followBand;
+using views::showMessage;
+using views::showPrompt;
+using views::waitForPress;
+using views::waitForRelease;
+
 namespace {
 
 constexpr uint16_t rightButton = 2;
@@ -144,3 +162,5 @@ uint16_t blockRotate(toolkit::Panel*, toolkit::HitArea*)
     endBlockCommand();
     return 0;
 }
+
+} // namespace editor

@@ -4,6 +4,8 @@
 #include "toolkit/Cursor.h"
 #include "toolkit/PointerShapes.h"
 
+namespace editor {
+
 class BusyPointer {
 public:
     BusyPointer() { toolkit::setCursorShape(toolkit::hourglassShape); }
@@ -11,3 +13,5 @@ public:
     BusyPointer(const BusyPointer&) = delete;
     BusyPointer& operator=(const BusyPointer&) = delete;
 };
+
+} // namespace editor

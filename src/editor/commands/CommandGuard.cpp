@@ -12,6 +12,13 @@
 #include <cstddef>
 #include <memory>
 
+namespace editor {
+
+using views::currentView;
+using views::redrawView;
+using views::showMessage;
+using views::showPrompt;
+
 namespace {
 
 constexpr std::size_t reserveSize = 512 * 1024;
@@ -50,3 +57,5 @@ void commandOutOfMemory(int panelsBefore)
     showCursor();
     showMessage("Out of memory.");
 }
+
+} // namespace editor

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <new>
 
+namespace editor {
+
 // Counts the panels on the stack, to know which ones a command opened.
 int panelCount();
 
@@ -34,3 +36,5 @@ uint16_t guarded(toolkit::Panel* panel, toolkit::HitArea* area)
         return 0;
     }
 }
+
+} // namespace editor

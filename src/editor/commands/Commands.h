@@ -10,6 +10,8 @@ struct Panel;
 struct HitArea;
 }  // namespace toolkit
 
+namespace editor {
+
 // Draw menu.
 uint16_t drawLines(toolkit::Panel*, toolkit::HitArea*);   // LINE: chains of vectors
 uint16_t drawTraces(toolkit::Panel*, toolkit::HitArea*);  // TRACE: chains of traces
@@ -58,3 +60,5 @@ void useEditorFiles();
 // The save question of CLEAR PCB and QUIT: a box at (x, y) asking the text followed by "?", with
 // the buttons YES and NO. True for YES.
 bool askSave(int x, int y, const char* text);
+
+} // namespace editor

@@ -15,6 +15,25 @@
 
 #include <memory>
 
+namespace editor {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::BoardStep;
+using board::PinItem;
+using board::TraceItem;
+using board::VectorItem;
+using board::boardHistory;
+using board::boardList;
+using board::defaultPin;
+using views::BandShape;
+using views::currentRenderer;
+using views::currentView;
+using views::followBand;
+using views::showPrompt;
+using views::waitForPress;
+using views::waitForRelease;
+
 namespace {
 
 constexpr uint16_t rightButton = 2;
@@ -89,3 +108,5 @@ uint16_t placePins(toolkit::Panel*, toolkit::HitArea*)
     waitForRelease(currentView, ignored.x, ignored.y);
     return 0;
 }
+
+} // namespace editor

@@ -11,6 +11,24 @@
 #include "views/ItemRenderer.h"
 #include "views/ViewWindow.h"
 
+namespace editor {
+
+using board::BoardItem;
+using board::BoardPoint;
+using board::BoardStep;
+using board::boardHistory;
+using board::boardList;
+using board::wrap16;
+using views::ItemRenderer;
+using views::currentRenderer;
+using views::currentView;
+using views::pickAt;
+using views::pickPoint;
+using views::showMessage;
+using views::showPrompt;
+using views::waitForPress;
+using views::waitForRelease;
+
 namespace {
 
 constexpr uint16_t rightButton = 2;
@@ -76,3 +94,5 @@ uint16_t copyItem(toolkit::Panel*, toolkit::HitArea*)
     editOneItem(Action::copy);
     return 0;
 }
+
+} // namespace editor

@@ -9,6 +9,8 @@
 #include "toolkit/panels/Panel.h"
 #include "toolkit/panels/PanelStack.h"
 
+namespace editor {
+
 namespace {
 
 // OK and CANCEL are 35 by 12 pixels where they take the pointer.
@@ -21,7 +23,7 @@ EditorDialog::EditorDialog(const toolkit::ScreenRect& rect, int buttonsTop, int 
 {
     using namespace toolkit;
     pushImage(rect);
-    m_panel = panelStack;
+    panel_ = panelStack;
     drawFrame(rect, dialogFill);
     putIcon(x() + okLeft, y() + buttonsTop, okIcon);
     addArea({okLeft, buttonsTop, okLeft + buttonWidth, buttonsTop + buttonHeight});  // id 1
@@ -32,8 +34,8 @@ EditorDialog::EditorDialog(const toolkit::ScreenRect& rect, int buttonsTop, int 
 
 EditorDialog::~EditorDialog() { toolkit::popImage(); }
 
-int EditorDialog::x() const { return m_panel->x1; }
-int EditorDialog::y() const { return m_panel->y1; }
+int EditorDialog::x() const { return panel_->x1; }
+int EditorDialog::y() const { return panel_->y1; }
 
 void EditorDialog::addFrame(const toolkit::ScreenRect& rect) const
 {
@@ -42,7 +44,7 @@ void EditorDialog::addFrame(const toolkit::ScreenRect& rect) const
 
 uint16_t EditorDialog::addArea(const toolkit::ScreenRect& rect) const
 {
-    return toolkit::addHitArea(m_panel, rect, true, nullptr, false)->id;
+    return toolkit::addHitArea(panel_, rect, true, nullptr, false)->id;
 }
 
 uint16_t EditorDialog::addStepButton(int left, int top, const uint8_t* icon, int iconLeft) const
@@ -65,7 +67,7 @@ bool EditorDialog::run(const std::function<void(uint16_t id)>& step) const
     using namespace toolkit;
     const ShownPointer shown;
     for (;;) {
-        HitArea* area = pollDialog(m_panel);
+        HitArea* area = pollDialog(panel_);
         if (!area) continue;
         if (area->id == 1 || area->id == 2) return area->id == 1;
         if (!step) continue;
@@ -73,3 +75,5 @@ bool EditorDialog::run(const std::function<void(uint16_t id)>& step) const
         step(area->id);
     }
 }
+
+} // namespace editor

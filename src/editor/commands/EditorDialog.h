@@ -14,6 +14,8 @@ namespace toolkit {
 struct Panel;
 }
 
+namespace editor {
+
 class EditorDialog {
 public:
     // The dialog over the screen rectangle, OK and CANCEL at `buttonsTop` (relative to the
@@ -23,7 +25,7 @@ public:
     EditorDialog(const EditorDialog&) = delete;
     EditorDialog& operator=(const EditorDialog&) = delete;
 
-    toolkit::Panel* panel() const { return m_panel; }
+    toolkit::Panel* panel() const { return panel_; }
     // The dialog's top-left corner on the screen.
     int x() const;
     int y() const;
@@ -44,6 +46,8 @@ public:
     bool run(const std::function<void(uint16_t id)>& step = nullptr) const;
 
 private:
-    toolkit::HiddenPointer m_hidden;  // first made, last gone: the pointer comes back after the close
-    toolkit::Panel* m_panel = nullptr;
+    toolkit::HiddenPointer hidden_;  // first made, last gone: the pointer comes back after the close
+    toolkit::Panel* panel_ = nullptr;
 };
+
+} // namespace editor

@@ -35,6 +35,34 @@
 #include <cstring>
 #include <string>
 
+namespace editor {
+
+using board::BoardItem;
+using board::BoardStep;
+using board::boardHistory;
+using board::boardList;
+using boardfile::boardHostPath;
+using boardfile::boardLoadRedraw;
+using boardfile::buildBoardMask;
+using boardfile::componentDirectory;
+using boardfile::directorySize;
+using boardfile::fileDirectory;
+using boardfile::loadBoard;
+using boardfile::loadPath;
+using boardfile::parserReports;
+using boardfile::pathSize;
+using boardfile::saveBoard;
+using boardfile::savePath;
+using views::ItemRenderer;
+using views::RendererWatcher;
+using views::boardMaxX;
+using views::boardMaxY;
+using views::currentRenderer;
+using views::currentView;
+using views::drawGrid;
+using views::drawViewFrame;
+using views::showMessage;
+
 namespace {
 
 void editorMessage(const char* format, va_list args)
@@ -199,3 +227,5 @@ uint16_t editDirectories(toolkit::Panel*, toolkit::HitArea*)
     }
     return 0;
 }
+
+} // namespace editor

@@ -17,6 +17,16 @@
 
 #include <cstdio>
 
+namespace editor {
+
+using board::colourOfLayer;
+using board::currentLayer;
+using board::layerColour;
+using board::layerCount;
+using board::visibleLayers;
+using views::fastDrawing;
+using views::showMessage;
+
 namespace {
 
 // Menu numbers, in the order the menus are created.
@@ -109,3 +119,5 @@ uint16_t switchFastDrawing(toolkit::Panel*, toolkit::HitArea* item)
     toolkit::setMenuItemCheck(windowMenu, item->id, fastDrawing != 0);
     return 0;
 }
+
+} // namespace editor

@@ -11,6 +11,11 @@
 
 #include <string>
 
+namespace editor {
+
+using board::TextItem;
+using views::showPrompt;
+
 void retypeText(TextItem& text)
 {
     gfx::setcolor(15);
@@ -45,3 +50,5 @@ void retypeText(TextItem& text)
     }
     if (!typed.empty()) text.setText(typed.c_str(), text.size, text.angle);
 }
+
+} // namespace editor

@@ -11,6 +11,8 @@
 
 #include <cstdio>
 
+namespace editor {
+
 void beginValueText()
 {
     toolkit::currentFont = toolkit::smallFont();
@@ -84,3 +86,5 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
     endValueText();
     if (ok) store(rows);
 }
+
+} // namespace editor

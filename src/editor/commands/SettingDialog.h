@@ -8,6 +8,8 @@ namespace toolkit {
 struct Panel;
 }
 
+namespace editor {
+
 // The editor's dialogs are filled white.
 inline constexpr int dialogFill = 15;
 
@@ -36,3 +38,5 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
 
 // A value stepped by -1 or +1 in 16-bit unsigned arithmetic: below 0 it is 0, above 100 it is 100.
 uint16_t steppedSetting(uint16_t value, int step);
+
+} // namespace editor

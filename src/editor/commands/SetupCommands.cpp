@@ -9,6 +9,14 @@
 #include "platform/graphics/Graphics.h"
 #include "views/ViewWindow.h"
 
+namespace editor {
+
+using board::defaultPin;
+using board::defaultTraceWidth;
+using views::gridSpacing;
+using views::showMessage;
+using views::snapSpacing;
+
 uint16_t setupGrid(toolkit::Panel*, toolkit::HitArea*)
 {
     SettingRow rows[2] = {{"Grid Spacing", static_cast<uint16_t>(gridSpacing)},
@@ -43,3 +51,5 @@ uint16_t setupTrace(toolkit::Panel*, toolkit::HitArea*)
     });
     return 0;
 }
+
+} // namespace editor

@@ -20,6 +20,21 @@
 #include <cstdio>
 #include <memory>
 
+namespace editor {
+
+using board::BoardPoint;
+using board::BoardStep;
+using board::TextItem;
+using board::boardHistory;
+using board::boardList;
+using board::currentTextAngle;
+using board::currentTextSize;
+using views::currentRenderer;
+using views::currentView;
+using views::showPrompt;
+using views::waitForPress;
+using views::waitForRelease;
+
 namespace {
 
 constexpr uint16_t rightButton = 2;
@@ -118,3 +133,5 @@ uint16_t placeTexts(toolkit::Panel*, toolkit::HitArea*)
     showPrompt("");
     return 0;
 }
+
+} // namespace editor

@@ -13,6 +13,14 @@
 #include "views/Redraw.h"
 #include "views/ViewWindow.h"
 
+namespace editor {
+
+using board::boardHistory;
+using board::boardList;
+using views::currentView;
+using views::redrawView;
+using views::showPrompt;
+
 namespace {
 
 // The step went back or forth: the current view shows the board anew, then the prompt line says
@@ -52,3 +60,5 @@ void useBoardHistory()
     addMainLoopKeyBinding(keyCode(pc::scan::z, shiftmask::ctrl | shiftmask::leftShift), redoChange);
     addMainLoopKeyBinding(keyCode(pc::scan::z, shiftmask::ctrl | shiftmask::rightShift), redoChange);
 }
+
+} // namespace editor

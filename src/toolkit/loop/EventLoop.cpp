@@ -22,13 +22,13 @@ constexpr unsigned beepMilliseconds = 25;
 // While a handler runs the main loop does not wait: its own keys go on to the BIOS.
 class HandlerRunning {
 public:
-    HandlerRunning() : m_waiting(inputState.mainLoopWaiting) { inputState.mainLoopWaiting = 0; }
-    ~HandlerRunning() { inputState.mainLoopWaiting = m_waiting; }
+    HandlerRunning() : waiting_(inputState.mainLoopWaiting) { inputState.mainLoopWaiting = 0; }
+    ~HandlerRunning() { inputState.mainLoopWaiting = waiting_; }
     HandlerRunning(const HandlerRunning&) = delete;
     HandlerRunning& operator=(const HandlerRunning&) = delete;
 
 private:
-    uint8_t m_waiting;
+    uint8_t waiting_;
 };
 
 bool someShownPanelAbove(const Panel* panel)

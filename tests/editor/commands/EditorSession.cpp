@@ -23,6 +23,10 @@
 #include <iterator>
 #include <sstream>
 
+using board::ItemList;
+using boardfile::ReadResult;
+using boardfile::loadBoardFile;
+
 namespace editortest {
 
 namespace {
@@ -94,7 +98,7 @@ Point rawScreenOf(int x, int y)
 
 Script& Script::line(const std::string& text)
 {
-    m_text += text + "\n";
+    text_ += text + "\n";
     return *this;
 }
 
@@ -264,10 +268,10 @@ host::test::PaletteImage EditorSession::shotOf(const std::string& name) const
 }
 
 FileWatch::FileWatch(std::filesystem::path watched)
-    : m_thread([this, watched] {
-          while (!m_done) {
+    : thread_([this, watched] {
+          while (!done_) {
               std::error_code error;
-              if (std::filesystem::is_regular_file(std::filesystem::symlink_status(watched, error))) m_seen = true;
+              if (std::filesystem::is_regular_file(std::filesystem::symlink_status(watched, error))) seen_ = true;
               std::this_thread::sleep_for(std::chrono::milliseconds(1));
           }
       })
@@ -276,8 +280,8 @@ FileWatch::FileWatch(std::filesystem::path watched)
 
 void FileWatch::stop()
 {
-    m_done = true;
-    if (m_thread.joinable()) m_thread.join();
+    done_ = true;
+    if (thread_.joinable()) thread_.join();
 }
 
 std::string describeItems(const ItemList& list) { return describe(list); }

@@ -82,10 +82,10 @@ public:
     // The OK button of the message box showing the message.
     Script& confirmMessage(const std::string& message);
 
-    const std::string& text() const { return m_text; }
+    const std::string& text() const { return text_; }
 
 private:
-    std::string m_text;
+    std::string text_;
 };
 
 struct Result {
@@ -105,7 +105,7 @@ protected:
     std::string fileText(const std::string& name) const;
     void writeFile(const std::string& name, const std::string& bytes) const;
     // The board file read into `board`; false when it does not read whole.
-    bool readBoardFile(const std::string& name, ItemList& board) const;
+    bool readBoardFile(const std::string& name, board::ItemList& board) const;
     host::test::PaletteImage shotOf(const std::string& name) const;
 
     std::string drive;  // the host directory of drive C:
@@ -119,17 +119,17 @@ public:
     bool seen()
     {
         stop();
-        return m_seen;
+        return seen_;
     }
 
 private:
     void stop();
-    std::atomic<bool> m_done{false}, m_seen{false};
-    std::thread m_thread;
+    std::atomic<bool> done_{false}, seen_{false};
+    std::thread thread_;
 };
 
 // One line per item in list order, as the board tests describe items.
-std::string describeItems(const ItemList& list);
+std::string describeItems(const board::ItemList& list);
 
 // How many pixels of the rectangle have the colour.
 int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour);

@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+using board::ItemList;
+
 namespace editortest {
 namespace {
 

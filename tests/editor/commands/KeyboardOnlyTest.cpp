@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+using board::ItemList;
+
 namespace editortest {
 namespace {
 
@@ -14,7 +16,7 @@ using KeyboardOnly = EditorSession;
 // reached first from wherever the pointer is, so no position needs to be known.
 class Keys {
 public:
-    explicit Keys(Script& script) : m_script(script) {}
+    explicit Keys(Script& script) : script_(script) {}
 
     Keys& to(Point p)
     {
@@ -35,16 +37,16 @@ public:
     Keys& right() { return key("keydown PGUP").key("keyup PGUP"); }
     Keys& key(const std::string& line)
     {
-        m_script.line(line).wait();
+        script_.line(line).wait();
         return *this;
     }
 
 private:
     void repeat(const std::string& name, int count)
     {
-        for (int i = 0; i < count; ++i) m_script.line("key " + name).wait(2);
+        for (int i = 0; i < count; ++i) script_.line("key " + name).wait(2);
     }
-    Script& m_script;
+    Script& script_;
 };
 
 // Even pixel columns only: the fine step across is 2 pixels.

@@ -14,6 +14,9 @@
 #include <sstream>
 #include <thread>
 
+using board::ItemList;
+using board::ItemNode;
+
 namespace editortest {
 namespace {
 

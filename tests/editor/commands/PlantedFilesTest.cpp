@@ -16,6 +16,8 @@
 #include <iterator>
 #include <thread>
 
+using board::ItemList;
+
 namespace editortest {
 namespace {
 

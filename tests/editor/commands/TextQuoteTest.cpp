@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using board::ItemList;
+
 namespace editortest {
 namespace {
 
