@@ -125,11 +125,9 @@ void sweepBand(int32_t sx1, int32_t sy1, int32_t sx2, int32_t sy2, int32_t a, in
     // its rows together, row by row, the centre line (offset 0) with them.
     thread_local BandOffsets offsets;
     offsets.make(a, b, centre);
-    if (offsets.runs &&
-        gfx::sweptline(sx1, sy1, sx2, sy2, offsets.lo.data(), offsets.hi.data(), static_cast<int>(offsets.lo.size()))) {
-        if (centre && !offsets.centreJoined) gfx::line(sx1, sy1, sx2, sy2);
+    if (offsets.runs && gfx::sweptline(sx1, sy1, sx2, sy2, offsets.lo.data(), offsets.hi.data(),
+                                       static_cast<int>(offsets.lo.size()), centre && !offsets.centreJoined))
         return;
-    }
     walkEllipse(a, b, [&](int32_t x, int32_t y) { drawFour(sx1, sy1, sx2, sy2, x, y); });
     if (centre) gfx::line(sx1, sy1, sx2, sy2);
 }

@@ -213,8 +213,8 @@ TEST(PageDots, DirectDrawingMatchesDotByDotOnEveryPrinter)
 }
 
 // The swept line against its lines drawn one by one: offset tables of every shape (one row or many,
-// rows with no offset, rings with a hole, bands narrower and wider than 128 dots), lines at every
-// angle, some across the page's edges and corners.
+// rows with no offset, rings with a hole, bands narrower and wider than 128 dots, with and without
+// the centre line), lines at every angle, some across the page's edges and corners.
 TEST(PageDots, SweptLineMatchesItsLinesOneByOne)
 {
     printer::test::TemporaryDirectory directory;
@@ -246,9 +246,11 @@ TEST(PageDots, SweptLineMatchesItsLinesOneByOne)
         default: break;
         }
         const int rows = static_cast<int>(lo.size());
+        const bool centre = pick(0, 1) == 1;
 
         gfx::clearviewport();
         gfx::setdirectdots(false);
+        if (centre) gfx::line(x1, y1, x2, y2);
         for (int d = 0; d < rows; ++d)
             for (int x = lo[size_t(d)]; x <= hi[size_t(d)]; ++x)
                 for (int sx : {-1, 1})
@@ -257,10 +259,10 @@ TEST(PageDots, SweptLineMatchesItsLinesOneByOne)
 
         gfx::clearviewport();
         gfx::setdirectdots(true);
-        ASSERT_TRUE(gfx::sweptline(x1, y1, x2, y2, lo.data(), hi.data(), rows));
+        ASSERT_TRUE(gfx::sweptline(x1, y1, x2, y2, lo.data(), hi.data(), rows, centre));
         const std::vector<uint8_t> swept = pageBits(device->raster());
         ASSERT_TRUE(swept == reference) << "band " << band << " from (" << x1 << ", " << y1 << ") to (" << x2 << ", " << y2
-                                        << "), " << rows << " rows: " << difference(device->raster(), swept, reference);
+                                        << "), " << rows << " rows" << (centre ? " and the centre: " : ": ") << difference(device->raster(), swept, reference);
     }
     gfx::closegraph();
     printer::shutdownPrinter();

@@ -203,11 +203,11 @@ unsigned imagesize(int left, int top, int right, int bottom);
 
 // The current line drawn at every offset of a set symmetric about both axes: for 0 <= y < rows,
 // the line from (x1 + dx, y1 + dy) to (x2 + dx, y2 + dy) for dx = +-x, dy = +-y and every x from
-// lo[y] to hi[y]. The dots are those of line() at each offset. Only on a device that keeps one
+// lo[y] to hi[y], and with `centre` the line itself. The dots are those of line() at each offset. Only on a device that keeps one
 // bit per dot, in copy mode with a solid thin line: there every dot of the union is written once,
 // straight into the device's rows, and the answer is true. Otherwise nothing is drawn and the
 // answer is false: the caller draws the lines itself.
-bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int rows);
+bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int rows, bool centre = false);
 
 // Whether figures on a device that keeps one bit per dot write its rows directly (the default)
 // or hand every run and dot to the device, as on any other device. The two draw the same dots;

@@ -38,7 +38,7 @@ void line(int x1, int y1, int x2, int y2)
     strokeLine(painter, x1, y1, x2, y2);
 }
 
-bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int rows)
+bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int rows, bool centre)
 {
     if (!ready()) return false;
     const detail::GraphState& s = state();
@@ -46,7 +46,7 @@ bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int
     detail::Painter painter(*s.device, detail::clipRect());
     if (!painter.directRows()) return false;
     const int ox = detail::originX(), oy = detail::originY();
-    painter.sweptLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, detail::SweepOffsets{lo, hi, rows}, s.colour);
+    painter.sweptLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, detail::SweepOffsets{lo, hi, rows, centre}, s.colour);
     return true;
 }
 

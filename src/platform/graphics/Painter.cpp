@@ -224,7 +224,11 @@ namespace gfx::detail {
 
 void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offsets, int colour)
 {
-    if (!rows_.bits || offsets.rows <= 0) return;
+    if (!rows_.bits) return;
+    if (offsets.rows <= 0) {
+        if (offsets.centre) line(x1, y1, x2, y2, colour, WriteMode::copy, 0xFFFF);
+        return;
+    }
     if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;
     const int64_t reach = offsets.rows - 1;  // the furthest offset up or down
     const int64_t lineTop = std::min(y1, y2), lineBottom = std::max(y1, y2);
@@ -293,9 +297,11 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
         // Offsets on one row only (a band one dot high, such as a text stroke): every row is the
         // line's own run widened, in one piece or two.
         const int64_t lo = offsets.lo[0], hi = offsets.hi[0];
-        if (lo > hi) return;
+        if (lo > hi && !offsets.centre) return;
         for (int64_t y = top; y <= bottom; ++y) {
             const Run& run = lineRows[size_t(y - first)];
+            if (offsets.centre) clippedSpan(run.lo, run.hi, y);
+            if (lo > hi) continue;
             if (run.lo + lo <= run.hi - lo + 1) {
                 clippedSpan(run.lo - hi, run.hi + hi, y);
             } else {
@@ -312,6 +318,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
         widest = std::max<int64_t>(widest, offsets.hi[d]);
         nearest = std::min<int64_t>(nearest, offsets.lo[d]);
     }
+    if (offsets.centre) widest = std::max<int64_t>(widest, 0);
     if (widest < 0) return;
     int64_t left = INT64_MAX, right = INT64_MIN;
     for (const Run& run : lineRows) left = std::min(left, run.lo), right = std::max(right, run.hi);
@@ -344,6 +351,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
                 out[at - size_t(d)] |= v;
                 out[at + size_t(d)] |= v;
             }
+            if (offsets.centre) out[at] |= piece(run.lo, run.hi);
         }
         for (int64_t y = top; y <= bottom; ++y) {
             if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
@@ -399,6 +407,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             for (int w = w1 + 1; w < w2; ++w) words[w] = ~uint64_t{0};
             words[w2] |= dotsFrom(0, int(b & 63));
         };
+        if (offsets.centre && y >= first && y <= last) add(lineRows[size_t(y - first)].lo, lineRows[size_t(y - first)].hi);
         for (int64_t r = from; r <= to; ++r) {
             const int64_t d = r < y ? y - r : r - y;
             const int64_t lo = offsets.lo[d], hi = offsets.hi[d];

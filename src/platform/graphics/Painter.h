@@ -10,11 +10,13 @@
 namespace gfx::detail {
 
 // Offsets symmetric about both axes, given row by row: for 0 <= y < rows, the offsets (x, y),
-// (-x, y), (x, -y) and (-x, -y) for every x from lo[y] to hi[y] (none when lo[y] > hi[y]).
+// (-x, y), (x, -y) and (-x, -y) for every x from lo[y] to hi[y] (none when lo[y] > hi[y]); and
+// with `centre` the offset (0, 0) too.
 struct SweepOffsets {
     const int* lo = nullptr;
     const int* hi = nullptr;
     int rows = 0;
+    bool centre = false;
 };
 
 class Painter {
