@@ -43,10 +43,11 @@ void updateReadout(CoordinateReadout& box, int16_t x, int16_t y)
     gfx::setfillstyle(gfx::solidFill, 15);
     gfx::settextjustify(gfx::leftText, gfx::topText);
     const toolkit::Panel& panel = *box.panel;
-    toolkit::beginPanelDraw(box.panel, {panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4});
-    gfx::bar(panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4);
-    toolkit::drawTextf(panel.x1 + 4, panel.y1 + 3, "%s", text);
-    toolkit::endPanelDraw();
+    {
+        const toolkit::PanelDrawing drawing(box.panel, {panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4});
+        gfx::bar(panel.x1 + 4, panel.y1 + 3, panel.x2 - 4, panel.y2 - 4);
+        toolkit::drawTextf(panel.x1 + 4, panel.y1 + 3, "%s", text);
+    }
 
     toolkit::currentFont = font;
 }

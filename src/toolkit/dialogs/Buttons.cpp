@@ -16,7 +16,7 @@ namespace toolkit {
 void drawTextButton(Panel* panel, int x, int y, int width, const char* label, HitAreaHandler handler)
 {
     const int h = iconSize(buttonMiddleIcon).height;
-    beginPanelDraw(panel, {x, y, x + width, y + h});
+    const PanelDrawing drawing(panel, {x, y, x + width, y + h});
     const int middle = width < 7 ? 6 : width;
     drawIcon(x, y, buttonLeftIcon, 0);
     for (int i = 1; i <= middle - 6; ++i) drawIcon(x + i + 2, y, buttonMiddleIcon, 0);
@@ -28,17 +28,15 @@ void drawTextButton(Panel* panel, int x, int y, int width, const char* label, Hi
         gfx::settextjustify(gfx::centreText, gfx::centreText);
         drawEngravedText(x + width / 2, y + (h - 2) / 2, label);
     }
-    endPanelDraw();
 }
 
 void drawIconButton(Panel* panel, int x, int y, const uint8_t* icon, HitAreaHandler handler)
 {
     const IconSize size = iconSize(icon);
-    beginPanelDraw(panel, {x, y, x + size.width - 1, y + size.height - 1});
+    const PanelDrawing drawing(panel, {x, y, x + size.width - 1, y + size.height - 1});
     drawIcon(x, y, icon, 0);
     addHitArea(panel, {x - panel->x1, y - panel->y1, x + size.width - panel->x1 - 3,
                y + size.height - panel->y1 - 3}, true, handler, false);
-    endPanelDraw();
 }
 
 } // namespace toolkit

@@ -21,7 +21,7 @@ void createMenuBar(int x1, int y1, int x2)
     const int h = lineHeight();
     pushImage({x1, y1, x2, y1 + h + 1});
     Panel* bar = panelStack;
-    beginPanelDraw(bar, {x1, y1, x2, y1 + h + 1});
+    const PanelDrawing drawing(bar, {x1, y1, x2, y1 + h + 1});
     const int colour = gfx::getcolor();
     gfx::setfillstyle(menuStyle.fillStyle, menuStyle.barColour);
     gfx::bar(x1, y1, x2, y1 + h);
@@ -32,7 +32,6 @@ void createMenuBar(int x1, int y1, int x2)
     gfx::setcolor(menuStyle.lineColour);
     gfx::line(x1, y1 + h + 1, x2, y1 + h + 1);
     gfx::setcolor(colour);
-    endPanelDraw();
 }
 
 void addMenuTitle(const char* title, Menu* menu)
@@ -41,15 +40,16 @@ void addMenuTitle(const char* title, Menu* menu)
     const int h = lineHeight();
     const int x = bar->hitAreas ? bar->hitAreas->x2 + 1 : menuStyle.firstTitleX;
     const int width = textWidth(title);
-    beginPanelDraw(bar, {bar->x1 + x, bar->y1 + 2, bar->x1 + x + width, bar->y1 + h});
-    if (menuStyle.raisedText) {
-        drawShadowText(bar->x1 + x, bar->y1 + 2, menuStyle.titleColour, title);
-    } else {
-        const gfx::SavedSettings saved;
-        gfx::setcolor(menuStyle.titleColour);
-        drawText(bar->x1 + x, bar->y1 + 2, title);
+    {
+        const PanelDrawing drawing(bar, {bar->x1 + x, bar->y1 + 2, bar->x1 + x + width, bar->y1 + h});
+        if (menuStyle.raisedText) {
+            drawShadowText(bar->x1 + x, bar->y1 + 2, menuStyle.titleColour, title);
+        } else {
+            const gfx::SavedSettings saved;
+            gfx::setcolor(menuStyle.titleColour);
+            drawText(bar->x1 + x, bar->y1 + 2, title);
+        }
     }
-    endPanelDraw();
     HitArea* area = addHitArea(bar, {x, 1, x + width, h}, true, openMenu, true);
 
     auto* event = newRecord<OptionMenuEvent>();
@@ -91,11 +91,10 @@ void invertArea(Panel* panel, const HitArea* area)
 {
     const int x1 = panel->x1 + area->x1, y1 = panel->y1 + area->y1;
     const int x2 = panel->x1 + area->x2, y2 = panel->y1 + area->y2;
-    beginPanelDraw(panel, {x1, y1, x2, y2});
+    const PanelDrawing drawing(panel, {x1, y1, x2, y2});
     std::vector<uint8_t> scratch(size_t(rasterOps.imageSize(x1, y1, x2, y2)));
     rasterOps.getImage(x1, y1, x2, y2, scratch.data());
     rasterOps.putImage(x1, y1, scratch.data(), raster::invert);
-    endPanelDraw();
 }
 
 } // namespace toolkit

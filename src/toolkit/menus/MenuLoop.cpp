@@ -66,7 +66,7 @@ Panel* openMenuPanel(Panel* bar, HitArea* title, const Menu* menu, MenuPlace pla
     Panel* panel = panelStack;
     panel->owner = bar;
     panel->ownerArea = title;
-    beginPanelDraw(panel, {panel->x1, panel->y1, panel->x2, panel->y2});
+    const PanelDrawing drawing(panel, {panel->x1, panel->y1, panel->x2, panel->y2});
     const int colour = gfx::getcolor();
     gfx::setfillstyle(menuStyle.fillStyle, menuStyle.barColour);
     gfx::bar(panel->x1, panel->y1, panel->x2, panel->y2);
@@ -74,7 +74,6 @@ Panel* openMenuPanel(Panel* bar, HitArea* title, const Menu* menu, MenuPlace pla
     gfx::rectangle(panel->x1, panel->y1, panel->x2, panel->y2);
     gfx::setcolor(colour);
     drawItems(panel, menu);
-    endPanelDraw();
     return panel;
 }
 

@@ -30,6 +30,15 @@ void raisePanel(Panel* panel, Panel* above);
 void beginPanelDraw(Panel* panel, const ScreenRect& rect);
 void endPanelDraw();
 
+// beginPanelDraw now, endPanelDraw at the end of the scope.
+class PanelDrawing {
+public:
+    PanelDrawing(Panel* panel, const ScreenRect& rect) { beginPanelDraw(panel, rect); }
+    ~PanelDrawing() { endPanelDraw(); }
+    PanelDrawing(const PanelDrawing&) = delete;
+    PanelDrawing& operator=(const PanelDrawing&) = delete;
+};
+
 // The topmost shown panel strictly inside whose rectangle the point lies (a frame line does not
 // count); none when there is none.
 Panel* panelAt(int x, int y);
