@@ -111,21 +111,21 @@ protected:
     std::string drive;  // the host directory of drive C:
 };
 
-// Watches a path while the editor runs: was there a regular file by that name at some moment?
+// Watches a path while the editor runs: was a file by that name made there at some moment?
 class FileWatch {
 public:
-    explicit FileWatch(std::filesystem::path watched);
-    ~FileWatch() { stop(); }
-    bool seen()
-    {
-        stop();
-        return seen_;
-    }
+    explicit FileWatch(const std::filesystem::path& watched);
+    ~FileWatch();
+    FileWatch(const FileWatch&) = delete;
+    FileWatch& operator=(const FileWatch&) = delete;
+    // Whether the file was created (or renamed into place) since the watch began. The kernel keeps
+    // the events until they are read, so a file that lived for a moment is not missed.
+    bool seen();
 
 private:
-    void stop();
-    std::atomic<bool> done_{false}, seen_{false};
-    std::thread thread_;
+    int fd_ = -1;
+    std::string name_;
+    bool seen_ = false;
 };
 
 // One line per item in list order, as the board tests describe items.
