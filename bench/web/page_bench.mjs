@@ -10,12 +10,11 @@
 //     tasks and its script take (Performance.getMetrics) over SECONDS once it has settled.
 // Each line of figures ends with the load average at that moment.
 //   node bench/web/page_bench.mjs [--web BUILD_WEB] [--rounds N] [--seconds S]
-import {spawn} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import {fileURLToPath} from 'node:url';
-import {Chromium, sleep} from '../../tests/web/Chromium.mjs';
+import {Chromium, sleep, startPageServer} from '../../tests/web/Chromium.mjs';
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const options = {web: path.join(top, 'build-web'), rounds: '5', seconds: '10'};
@@ -30,14 +29,7 @@ const median = values => {
 const root = fs.mkdtempSync(path.join(os.tmpdir(), 'carvix-page-bench-'));
 for (const name of ['carvix.html', 'carvix.js', 'carvix.wasm', 'carvix-page.js', 'carvix-page.css'])
   fs.copyFileSync(path.join(options.web, name), path.join(root, name));
-const server = spawn(process.execPath, [path.join(top, 'tools/web/serve.mjs'), root, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-const port = await new Promise((resolve, reject) => {
-  server.stdout.on('data', data => {
-    const match = /serving (\d+)/.exec(String(data));
-    if (match) resolve(Number(match[1]));
-  });
-  server.on('exit', () => reject(new Error('the server ended')));
-});
+const {server, port} = await startPageServer(path.join(top, 'tools/web/serve.mjs'), root);
 const page = `http://127.0.0.1:${port}/carvix.html`;
 
 // What happened before the first screen, in ms from the navigation: the page, the program and

@@ -134,4 +134,18 @@ export class Chromium {
   }
 }
 
+// Starts the page server (tools/web/serve.mjs) on a free port over `root`; resolves with the
+// server's process and its port once it says it is serving.
+export async function startPageServer(serveScript, root) {
+  const server = spawn(process.execPath, [serveScript, root, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
+  const port = await new Promise((resolve, reject) => {
+    server.stdout.on('data', data => {
+      const match = /serving (\d+)/.exec(String(data));
+      if (match) resolve(Number(match[1]));
+    });
+    server.on('exit', () => reject(new Error('the server ended')));
+  });
+  return {server, port};
+}
+
 export function sleep(ms) { return new Promise(resolve => setTimeout(resolve, ms)); }

@@ -7,11 +7,11 @@
 // on C:.
 //
 //   node page_check.mjs --native CARVIX --tests EDITOR_COMMAND_TESTS --web BUILD_WEB --serve SERVE_MJS
-import {execFileSync, spawn, spawnSync} from 'node:child_process';
+import {execFileSync, spawnSync} from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {Chromium, sleep} from './Chromium.mjs';
+import {Chromium, sleep, startPageServer} from './Chromium.mjs';
 import {decodePng} from './Png.mjs';
 import {TrustedInput} from './TrustedInput.mjs';
 
@@ -109,14 +109,7 @@ fs.mkdirSync(root);
 for (const name of ['carvix.html', 'carvix.js', 'carvix.wasm', 'carvix-page.js', 'carvix-page.css'])
   fs.copyFileSync(path.join(options.web, name), path.join(root, name));
 fs.cpSync(collected, path.join(root, 'cases'), {recursive: true});
-const server = spawn(process.execPath, [options.serve, root, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-const port = await new Promise((resolve, reject) => {
-  server.stdout.on('data', data => {
-    const match = /serving (\d+)/.exec(String(data));
-    if (match) resolve(Number(match[1]));
-  });
-  server.on('exit', () => reject(new Error('the server ended')));
-});
+const {server, port} = await startPageServer(options.serve, root);
 const origin = `http://127.0.0.1:${port}`;
 const pageUrl = origin + '/carvix.html';
 

@@ -8,9 +8,8 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import {spawn} from 'node:child_process';
 import {fileURLToPath} from 'node:url';
-import {Chromium, sleep} from '../../tests/web/Chromium.mjs';
+import {Chromium, sleep, startPageServer} from '../../tests/web/Chromium.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const options = {};
@@ -31,16 +30,10 @@ fs.copyFileSync(options.script, path.join(root, scriptName));
 const shot = /^\s*shot\s+(\S+)/m.exec(fs.readFileSync(options.script, 'utf8'))?.[1];
 if (!shot) throw new Error(options.script + ' takes no shot, which the picture waits for');
 
-const server = spawn(process.execPath, [path.join(here, 'serve.mjs'), root, '0'], {stdio: ['ignore', 'pipe', 'inherit']});
-let browser;
+let browser, server;
 try {
-  const port = await new Promise((resolve, reject) => {
-    server.stdout.on('data', data => {
-      const match = /serving (\d+)/.exec(String(data));
-      if (match) resolve(Number(match[1]));
-    });
-    server.on('exit', () => reject(new Error('the server ended')));
-  });
+  let port;
+  ({server, port} = await startPageServer(path.join(here, 'serve.mjs'), root));
   const page = `http://127.0.0.1:${port}/carvix.html`;
   browser = await Chromium.launch({width, height});
   // A fresh profile: drive C: starts empty. The board goes onto it through the page's own API,
@@ -61,6 +54,6 @@ try {
   fs.writeFileSync(options.out, Buffer.from(data, 'base64'));
 } finally {
   if (browser) await browser.close();
-  server.kill();
+  if (server) server.kill();
   fs.rmSync(root, {recursive: true, force: true});
 }
