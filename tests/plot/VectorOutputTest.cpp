@@ -477,6 +477,9 @@ TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
     EXPECT_EQ(r.out.substr(r.out.find("Done drawing.")), "Done drawing.\n\rPrinting...\n\rDone.\n\r");
     EXPECT_FALSE(fs::exists(dir_ / "GRAFDRIV.GRF"));
     fs::rename(dir_ / "plotfile", dir_ / "page.pdf");
+    // The file's structure, its objects, cross-references and compressed streams, as a checker
+    // that reads every object sees them: no error and no warning.
+    EXPECT_EQ(shell(inDir("qpdf --check page.pdf > check.txt 2>&1")), 0) << slurp(dir_ / "check.txt");
     ASSERT_EQ(shell(inDir("pdfinfo page.pdf > info.txt")), 0);
     EXPECT_NE(slurp(dir_ / "info.txt").find("Page size:       792 x 612 pts (letter)"), std::string::npos) << slurp(dir_ / "info.txt");
     ASSERT_EQ(shell(inDir("pdftoppm -r 600 -mono -aa no -aaVector no page.pdf pdfpage")), 0);
