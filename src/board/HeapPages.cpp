@@ -6,7 +6,16 @@
 #include <cstdlib>  // defines __GLIBC__ with the C library
 #include <initializer_list>
 
-#if defined(__linux__) && defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+// The address sanitizer keeps a heap of its own: the C library's heap settings mean nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define BOARD_HEAP_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BOARD_HEAP_SANITIZED 1
+#endif
+#endif
+
+#if defined(__linux__) && defined(__GLIBC__) && !defined(BOARD_HEAP_SANITIZED)
 #include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
