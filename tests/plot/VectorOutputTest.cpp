@@ -3,6 +3,7 @@
 // PostScript page of the same board. The pictures must light the same dots as the PostScript
 // page, to within one dot at the figures' edges. The board is made with the board model and
 // saved through its writer, as the editor saves a board.
+#include "PngReader.h"
 #include "RunProgram.h"
 
 #include "board/ComplexItem.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,14 +86,10 @@ Picture readPbm(const fs::path& path)
 
 Picture readPng(const fs::path& path)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<uint8_t> grey(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr)) return {};
-    Picture p{int(image.width), int(image.height), {}};
-    for (uint8_t g : grey) p.ink.push_back(g < 128 ? 1 : 0);
+    const test::Picture grey = test::readPicture(path.string(), test::PixelForm::grey);
+    if (!grey.error.empty()) return {};
+    Picture p{int(grey.width), int(grey.height), {}};
+    for (uint8_t g : grey.pixels) p.ink.push_back(g < 128 ? 1 : 0);
     return p;
 }
 
