@@ -125,10 +125,11 @@ struct Timing {
     double wall = 1e9;  // elapsed time, seconds
 };
 
-// One load of the file, in a child process of its own: every load of either scanner starts from the
-// same heap (the parent's, which holds no board), so that nothing an earlier load left behind (its
-// freed items scattered over the heap) slows a later one, and the order of the runs does not
-// matter. The child readies the heap as the programs' board reader does, within the time measured.
+// One load of the file, timed in a child process of its own: every load of either scanner starts
+// from the same heap (the parent's, which holds no board), readied as the programs' board reader
+// does, and warmed by one load of the same file with the same scanner, freed before the one timed.
+// Nothing that earlier loads left behind (their freed items scattered over the heap, which made
+// each load a few per cent slower than the one before) and no order of the runs favours either side.
 Timing timeOneLoad(const char* path, Loader loader, long expectedItems, std::size_t fileSize)
 {
     int channel[2];
@@ -143,12 +144,19 @@ Timing timeOneLoad(const char* path, Loader loader, long expectedItems, std::siz
     }
     if (child == 0) {
         ::close(channel[0]);
+        board::reserveLargeHeapPages(fileSize * 3);
+        bool ok = true;
+        {
+            const int fd = ::open(path, O_RDONLY);
+            ItemList warmUp;
+            ok = fd >= 0 && loader(fd, warmUp).ok();
+            ::close(fd);
+        }
         const int fd = ::open(path, O_RDONLY);
         auto* list = new ItemList;  // left to the end of the child, which frees nothing
         const auto wallStart = std::chrono::steady_clock::now();
         const double start = cpuSeconds();
-        board::reserveLargeHeapPages(fileSize * 3);
-        const bool ok = fd >= 0 && loader(fd, *list).ok();
+        ok = ok && fd >= 0 && loader(fd, *list).ok();
         Timing took{cpuSeconds() - start,
                     std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count()};
         if (!ok || countItems(*list) != expectedItems) {
@@ -173,7 +181,7 @@ struct Comparison {
     double medianRatio = 0;   // the median of flex / hand processor time, round by round
 };
 
-// One load of each scanner not counted (the file and the programs' pages in memory), then `rounds`
+// One load of each scanner not counted (the file and the program's pages in memory), then `rounds`
 // pairs, the scanner that goes first changing from pair to pair so that a change in the machine's
 // speed meets both alike.
 Comparison compareLoads(const char* path, long expectedItems, std::size_t fileSize, int rounds, bool hand, bool flex)
