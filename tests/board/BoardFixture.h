@@ -1,5 +1,6 @@
 #pragma once
-// Puts the board's globals back to their start values around every test.
+// Every test starts from the program's start values (an empty board, the start settings), and
+// gets the board's items written and counted.
 #include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
@@ -7,27 +8,14 @@
 #include "board/TextItem.h"
 #include "board/TextStream.h"
 #include "board/TraceItem.h"
+#include "FreshProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-class BoardFixture : public ::testing::Test {
+class BoardFixture : public ::test::FreshProgramTest {
 protected:
-    void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-
-    static void reset()
-    {
-        board::boardList.deleteIn(-32768, -32768, 32767, 32767);
-        while (board::boardList.head()) board::boardList.remove(board::boardList.head()->item.get(), true);
-        board::currentLayer = 3;
-        board::visibleLayers = 0xFFFF;
-        board::defaultTraceWidth = 12;
-        board::defaultPin = {60, 60, 30};
-        board::currentTextAngle = 0;
-    }
-
     // The block an item writes, with the stream's CR LF line ends turned back into LF.
     static std::string written(const board::BoardItem& item)
     {
@@ -53,13 +41,6 @@ protected:
     void SetUp() override
     {
         BoardFixture::SetUp();
-        board::boardHistory.reset();
         board::boardList.setHistory(&board::boardHistory);
-    }
-    void TearDown() override
-    {
-        board::boardList.setHistory(nullptr);
-        board::boardHistory.reset();
-        BoardFixture::TearDown();
     }
 };

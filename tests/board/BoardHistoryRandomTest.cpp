@@ -281,14 +281,10 @@ void RandomCommands::check(int number) const
 
 TEST_F(BoardHistoryRandom, ThousandsOfCommandsUndoneAndRedoneFollowTheModel)
 {
-    boardList.useIndex(true);
-    struct NoIndexAfter {
-        ~NoIndexAfter() { boardList.useIndex(false); }
-    } noIndexAfter;
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        BoardFixture::reset();
-        boardHistory.reset();
+        SetUp();
+        boardList.useIndex(true);
         RandomCommands run(seed);
         for (int i = 0; i < 1500; ++i) {
             run.command();

@@ -150,8 +150,7 @@ TEST_F(BoardHistoryTest, EveryKindOfChangeIsTakenBackAndMadeAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardFixture::reset();
-        boardHistory.reset();
+        SetUp();
         drawBoard();  // outside any step: nothing to undo
         const std::string before = board();
         const auto beforeOrder = order();

@@ -28,9 +28,6 @@ using board::TextItem;
 using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
-using board::currentLayer;
-using board::currentTextAngle;
-using board::defaultTraceWidth;
 using boardfile::ReadResult;
 using boardfile::loadBoardFrom;
 using boardfile::parserReports;
@@ -96,19 +93,10 @@ std::string written(const ItemList& list)
 
 void BoardFixture::SetUp()
 {
+    FreshProgramTest::SetUp();
     messages.clear();
     console.clear();
     parserReports = {recordMessage, recordConsole};
-    currentLayer = 3;
-    defaultTraceWidth = 12;
-    currentTextAngle = 0;
-}
-
-void BoardFixture::TearDown()
-{
-    currentLayer = 3;
-    defaultTraceWidth = 12;
-    currentTextAngle = 0;
 }
 
 ReadResult BoardFixture::load(std::string_view text, ItemList& list)
