@@ -65,7 +65,7 @@ protected:
         toolkit::startGraphics();
         toolkit::currentFont = toolkit::normalFont();
         toolkit::startInput();
-        toolkit::setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+        toolkit::setPointerLimits(toolkit::wholeScreen());
         // The pointer rests in the bottom-right corner, away from every figure the tests look at.
         toolkit::setPointerPosition(gfx::getmaxx() - 30, gfx::getmaxy() - 30);
     }

@@ -43,7 +43,7 @@ protected:
         fillPlanarOps(rasterOps);
         outOfMemoryHandler = panelOutOfMemory;
         startInput();
-        setPointerLimits(0, 0, 639, 349);
+        setPointerLimits({0, 0, 639, 349});
         for (int y = 0; y < 350; ++y)
             for (int x = 0; x < 640; ++x) video.setPixel(x, y, (x / 8 + y / 4) & 3);
         showCursor();
