@@ -1,6 +1,6 @@
 #include "boardfile/BoardFile.h"
 
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "boardfile/BoardWriter.h"
 #include "boardfile/Scanner.h"
 
@@ -13,7 +13,6 @@
 namespace boardfile {
 
 using board::ItemList;
-using board::TextStream;
 
 namespace {
 

@@ -1,13 +1,14 @@
 #pragma once
 // Every test starts from the program's start values (an empty board, the start settings), and
-// gets the board's items written and counted.
+// gets the board's items written (in the board-file form) and counted.
 #include "board/BoardHistory.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
 #include "board/TraceItem.h"
+#include "boardfile/BoardWriter.h"
+#include "boardfile/TextStream.h"
 #include "FreshProgram.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,8 @@ protected:
     // The block an item writes, with the stream's CR LF line ends turned back into LF.
     static std::string written(const board::BoardItem& item)
     {
-        board::TextStream out;
-        item.write(out);
+        boardfile::TextStream out;
+        boardfile::writeItem(item, out);
         std::string text;
         for (char c : out.bytes())
             if (c != '\r') text += c;

@@ -6,7 +6,7 @@
 #include "board/Layers.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardFile.h"
@@ -25,7 +25,7 @@ using board::ItemList;
 using board::ItemNode;
 using board::PinItem;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using boardfile::ReadResult;
