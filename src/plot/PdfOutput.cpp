@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plot {
@@ -43,6 +45,26 @@ void appendNumber(std::string& out, double value)
     out.append(digits, end);
 }
 
+void appendNumbers(std::string& out, std::initializer_list<double> values)
+{
+    for (double value : values) {
+        appendNumber(out, value);
+        out += ' ';
+    }
+}
+
+// A closed circle of four Bézier quarters, from its rightmost point counter-clockwise, filled or
+// stroked by the operator that follows.
+void appendCircle(std::string& out, double cx, double cy, double r)
+{
+    const double k = r * kappa;
+    appendNumbers(out, {cx + r, cy}), out += "m\n";
+    appendNumbers(out, {cx + r, cy + k, cx + k, cy + r, cx, cy + r}), out += "c\n";
+    appendNumbers(out, {cx - k, cy + r, cx - r, cy + k, cx - r, cy}), out += "c\n";
+    appendNumbers(out, {cx - r, cy - k, cx - k, cy - r, cx, cy - r}), out += "c\n";
+    appendNumbers(out, {cx + k, cy - r, cx + r, cy - k, cx + r, cy}), out += "c\nh\n";
+}
+
 } // namespace
 
 struct PdfPage::Content {
@@ -59,6 +81,12 @@ struct PdfPage::Content {
     double lineWidth = -1;       // the line width in force, -1 before the first
     bool strokesOpen = false;    // line segments gathered for one stroke
     double penX = 0, penY = 0;   // where the gathered path ends
+    // Discs are drawn once per size, centred on the origin, as forms of their own (holes as white
+    // ones) and placed where they go: a pin is then two short placements instead of eight curves.
+    // Keyed by the radius in thousandths of a point; the value is the form's number.
+    std::unordered_map<long long, int> discForms[2];
+    std::vector<std::string> forms;  // each form's drawing, by number
+    std::vector<double> formRadii;   // and its disc's radius
 
     ~Content()
     {
@@ -130,16 +158,18 @@ struct PdfPage::Content {
         op("w");
         lineWidth = points;
     }
-    // A closed circle of four Bézier quarters, from its rightmost point counter-clockwise.
-    void circlePath(double cx, double cy, double r)
+    // The form of a disc of radius `r` points, black or white, made at its first use.
+    int discForm(double r, bool hole)
     {
-        const double k = r * kappa;
-        number(cx + r), number(cy), op("m");
-        number(cx + r), number(cy + k), number(cx + k), number(cy + r), number(cx), number(cy + r), op("c");
-        number(cx - k), number(cy + r), number(cx - r), number(cy + k), number(cx - r), number(cy), op("c");
-        number(cx - r), number(cy - k), number(cx - k), number(cy - r), number(cx), number(cy - r), op("c");
-        number(cx + k), number(cy - r), number(cx + r), number(cy - k), number(cx + r), number(cy), op("c");
-        op("h");
+        const auto [place, added] = discForms[hole].try_emplace(std::llround(r * 1000.0), int(forms.size()));
+        if (added) {
+            std::string drawing = hole ? "1 g\n" : "";
+            appendCircle(drawing, 0, 0, r);
+            drawing += "f\n";
+            forms.push_back(std::move(drawing));
+            formRadii.push_back(r);
+        }
+        return place->second;
     }
 };
 
@@ -161,7 +191,7 @@ PdfPage::PdfPage(printer::Paper paper) : content_(std::make_unique<Content>())
     appendNumber(size, c.sheetHeight);
     c.object({"<< /Type /Catalog /Pages 2 0 R >>"});
     c.object({"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"});
-    c.object({"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ", size, "] /Resources << >> /Contents 4 0 R >>"});
+    c.object({"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ", size, "] /Resources 7 0 R /Contents 4 0 R >>"});
     c.beginObject();
     c.pdf += "<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n";
     c.streamStart = c.pdf.size();
@@ -196,10 +226,12 @@ void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 {
     Content& c = *content_;
     c.flush();
-    if (hole) c.op("1 g");
-    c.circlePath(c.px(centre.x), c.py(centre.y), diameter * 36.0);
-    c.op("f");
-    if (hole) c.op("0 g");
+    const int form = c.discForm(diameter * 36.0, hole);
+    c.content += "q 1 0 0 1 ";
+    c.number(c.px(centre.x)), c.number(c.py(centre.y));
+    c.content += "cm /D";
+    c.content += std::to_string(form);
+    c.op(" Do Q");
 }
 
 void PdfPage::circle(InchPoint centre, double radius)
@@ -207,7 +239,7 @@ void PdfPage::circle(InchPoint centre, double radius)
     Content& c = *content_;
     c.flush();
     c.useWidth(thinLinePoints);
-    c.circlePath(c.px(centre.x), c.py(centre.y), radius * 72.0);
+    appendCircle(c.content, c.px(centre.x), c.py(centre.y), radius * 72.0);
     c.op("S");
 }
 
@@ -222,6 +254,20 @@ std::string PdfPage::finish()
     c.pdf += "\nendstream\nendobj\n";
     c.object({length});
     c.object({"<< /Creator (Plotwell) /Producer (Plotwell) >>"});
+    // The page's resources: the disc forms, numbered from object 8 on.
+    std::string resources = "<< /XObject << ";
+    for (size_t i = 0; i < c.forms.size(); ++i)
+        resources += "/D" + std::to_string(i) + ' ' + std::to_string(8 + i) + " 0 R ";
+    c.object({resources, ">> >>"});
+    for (size_t i = 0; i < c.forms.size(); ++i) {
+        // The bounding box clips the form: a point wider than the disc on every side.
+        std::string box;
+        const double edge = c.formRadii[i] + 1;
+        appendNumbers(box, {-edge, -edge, edge});
+        appendNumber(box, edge);
+        c.object({"<< /Type /XObject /Subtype /Form /BBox [", box, "] /Length ", std::to_string(c.forms[i].size()),
+                  " >>\nstream\n", c.forms[i], "endstream"});
+    }
     const size_t table = c.pdf.size();
     const std::string count = std::to_string(c.places.size() + 1);
     c.pdf += "xref\n0 ";
