@@ -1,8 +1,9 @@
 #include "boardfile/BoardFile.h"
 
-#include "boardfile/TextStream.h"
+#include "board/HeapPages.h"
 #include "boardfile/BoardWriter.h"
 #include "boardfile/Scanner.h"
+#include "boardfile/TextStream.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -69,6 +70,9 @@ std::optional<ReadResult> loadBoardFile(const char* path, ItemList& target, bool
         ::close(fd);
         return std::nullopt;
     }
+    // The items of a board take about three times its file's size in memory (with their list nodes, and
+    // in the editor its history and index): that much heap is set ready in large pages.
+    board::reserveLargeHeapPages(std::size_t(status.st_size) * 3);
     ReadResult result = loadBoardFrom(fd, target, drawItems);
     ::close(fd);
     return result;

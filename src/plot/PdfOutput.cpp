@@ -1,12 +1,13 @@
 #include "plot/PdfOutput.h"
 
-#include <zlib.h>
+#include "plot/HuffmanDeflate.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -70,9 +71,7 @@ void appendCircle(std::string& out, double cx, double cy, double r)
 struct PdfPage::Content {
     std::string pdf;             // the file so far: its head, then the compressed drawing
     std::string content;         // drawing operators not yet compressed
-    z_stream zip{};
-    bool zipOpen = false;
-    bool failed = false;
+    std::optional<HuffmanDeflate> zip;  // compresses onto the end of `pdf`
     size_t streamStart = 0;      // where the compressed drawing begins in `pdf`
     std::vector<size_t> places;  // where each object begins in `pdf`
     double sheetWidth = 0;       // points
@@ -88,11 +87,6 @@ struct PdfPage::Content {
     std::vector<std::string> forms;  // each form's drawing, by number
     std::vector<double> formRadii;   // and its disc's radius
 
-    ~Content()
-    {
-        if (zipOpen) deflateEnd(&zip);
-    }
-
     void beginObject()
     {
         places.push_back(pdf.size());
@@ -106,23 +100,10 @@ struct PdfPage::Content {
         pdf += "\nendobj\n";
     }
 
-    // Compresses the operators gathered so far onto the end of the file; `flush` Z_FINISH ends
-    // the stream.
-    void compress(int flush)
+    // Compresses the operators gathered so far onto the end of the file, as a block of their own.
+    void compress()
     {
-        if (failed) return;
-        zip.next_in = reinterpret_cast<Bytef*>(content.data());
-        zip.avail_in = uInt(content.size());
-        Bytef out[1 << 14];
-        int result = Z_OK;
-        do {
-            zip.next_out = out;
-            zip.avail_out = sizeof out;
-            result = deflate(&zip, flush);
-            if (result == Z_STREAM_ERROR) break;
-            pdf.append(reinterpret_cast<const char*>(out), sizeof out - zip.avail_out);
-        } while (zip.avail_out == 0);
-        if (result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END)) failed = true;
+        zip->block(content.data(), content.size());
         content.clear();
     }
 
@@ -139,7 +120,7 @@ struct PdfPage::Content {
     {
         content += text;
         content += '\n';
-        if (content.size() >= chunkBytes) compress(Z_NO_FLUSH);
+        if (content.size() >= chunkBytes) compress();
     }
     static constexpr size_t chunkBytes = 1 << 16;
 
@@ -195,10 +176,7 @@ PdfPage::PdfPage(printer::Paper paper) : content_(std::make_unique<Content>())
     c.beginObject();
     c.pdf += "<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n";
     c.streamStart = c.pdf.size();
-    // Huffman codes alone, without searching for repeats: the numbers of a drawing repeat little,
-    // and the search would take most of the time the page takes.
-    c.zipOpen = deflateInit2(&c.zip, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_HUFFMAN_ONLY) == Z_OK;
-    c.failed = !c.zipOpen;
+    c.zip.emplace(c.pdf);
     // Round ends and joins, black; nothing outside the page area and its edge dots.
     c.op("1 J 1 j 0 g 0 G");
     c.number(marginPoints - edgePoints), c.number(c.originY - edgePoints);
@@ -247,8 +225,8 @@ std::string PdfPage::finish()
 {
     Content& c = *content_;
     c.flush();
-    c.compress(Z_FINISH);
-    if (c.failed) return {};
+    c.zip->finish(c.content.data(), c.content.size());
+    c.content.clear();
     // The drawing's length, the document's information and the cross-reference table.
     const std::string length = std::to_string(c.pdf.size() - c.streamStart);
     c.pdf += "\nendstream\nendobj\n";
