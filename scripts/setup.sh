@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake g++ make pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev
           ghostscript flex clang libclang-rt-dev xvfb xauth xdotool
-          zlib1g-dev gerbv poppler-utils python3)
+          zlib1g-dev gerbv poppler-utils qpdf python3)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

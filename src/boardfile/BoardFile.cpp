@@ -1,5 +1,6 @@
 #include "boardfile/BoardFile.h"
 
+#include "board/HeapPages.h"
 #include "board/TextStream.h"
 #include "boardfile/BoardWriter.h"
 #include "boardfile/Scanner.h"
@@ -70,6 +71,9 @@ std::optional<ReadResult> loadBoardFile(const char* path, ItemList& target, bool
         ::close(fd);
         return std::nullopt;
     }
+    // The items of a board take about three times its file's size in memory (with their list nodes, and
+    // in the editor its history and index): that much heap is set ready in large pages.
+    board::reserveLargeHeapPages(std::size_t(status.st_size) * 3);
     ReadResult result = loadBoardFrom(fd, target, drawItems);
     ::close(fd);
     return result;

@@ -1,12 +1,15 @@
 #include "plot/PdfOutput.h"
 
-#include <zlib.h>
+#include "plot/HuffmanDeflate.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace plot {
@@ -43,14 +46,32 @@ void appendNumber(std::string& out, double value)
     out.append(digits, end);
 }
 
+void appendNumbers(std::string& out, std::initializer_list<double> values)
+{
+    for (double value : values) {
+        appendNumber(out, value);
+        out += ' ';
+    }
+}
+
+// A closed circle of four Bézier quarters, from its rightmost point counter-clockwise, filled or
+// stroked by the operator that follows.
+void appendCircle(std::string& out, double cx, double cy, double r)
+{
+    const double k = r * kappa;
+    appendNumbers(out, {cx + r, cy}), out += "m\n";
+    appendNumbers(out, {cx + r, cy + k, cx + k, cy + r, cx, cy + r}), out += "c\n";
+    appendNumbers(out, {cx - k, cy + r, cx - r, cy + k, cx - r, cy}), out += "c\n";
+    appendNumbers(out, {cx - r, cy - k, cx - k, cy - r, cx, cy - r}), out += "c\n";
+    appendNumbers(out, {cx + k, cy - r, cx + r, cy - k, cx + r, cy}), out += "c\nh\n";
+}
+
 } // namespace
 
 struct PdfPage::Content {
     std::string pdf;             // the file so far: its head, then the compressed drawing
     std::string content;         // drawing operators not yet compressed
-    z_stream zip{};
-    bool zipOpen = false;
-    bool failed = false;
+    std::optional<HuffmanDeflate> zip;  // compresses onto the end of `pdf`
     size_t streamStart = 0;      // where the compressed drawing begins in `pdf`
     std::vector<size_t> places;  // where each object begins in `pdf`
     double sheetWidth = 0;       // points
@@ -59,11 +80,12 @@ struct PdfPage::Content {
     double lineWidth = -1;       // the line width in force, -1 before the first
     bool strokesOpen = false;    // line segments gathered for one stroke
     double penX = 0, penY = 0;   // where the gathered path ends
-
-    ~Content()
-    {
-        if (zipOpen) deflateEnd(&zip);
-    }
+    // Discs are drawn once per size, centred on the origin, as forms of their own (holes as white
+    // ones) and placed where they go: a pin is then two short placements instead of eight curves.
+    // Keyed by the radius in thousandths of a point; the value is the form's number.
+    std::unordered_map<long long, int> discForms[2];
+    std::vector<std::string> forms;  // each form's drawing, by number
+    std::vector<double> formRadii;   // and its disc's radius
 
     void beginObject()
     {
@@ -78,23 +100,10 @@ struct PdfPage::Content {
         pdf += "\nendobj\n";
     }
 
-    // Compresses the operators gathered so far onto the end of the file; `flush` Z_FINISH ends
-    // the stream.
-    void compress(int flush)
+    // Compresses the operators gathered so far onto the end of the file, as a block of their own.
+    void compress()
     {
-        if (failed) return;
-        zip.next_in = reinterpret_cast<Bytef*>(content.data());
-        zip.avail_in = uInt(content.size());
-        Bytef out[1 << 14];
-        int result = Z_OK;
-        do {
-            zip.next_out = out;
-            zip.avail_out = sizeof out;
-            result = deflate(&zip, flush);
-            if (result == Z_STREAM_ERROR) break;
-            pdf.append(reinterpret_cast<const char*>(out), sizeof out - zip.avail_out);
-        } while (zip.avail_out == 0);
-        if (result == Z_STREAM_ERROR || (flush == Z_FINISH && result != Z_STREAM_END)) failed = true;
+        zip->block(content.data(), content.size());
         content.clear();
     }
 
@@ -111,7 +120,7 @@ struct PdfPage::Content {
     {
         content += text;
         content += '\n';
-        if (content.size() >= chunkBytes) compress(Z_NO_FLUSH);
+        if (content.size() >= chunkBytes) compress();
     }
     static constexpr size_t chunkBytes = 1 << 16;
 
@@ -130,16 +139,18 @@ struct PdfPage::Content {
         op("w");
         lineWidth = points;
     }
-    // A closed circle of four Bézier quarters, from its rightmost point counter-clockwise.
-    void circlePath(double cx, double cy, double r)
+    // The form of a disc of radius `r` points, black or white, made at its first use.
+    int discForm(double r, bool hole)
     {
-        const double k = r * kappa;
-        number(cx + r), number(cy), op("m");
-        number(cx + r), number(cy + k), number(cx + k), number(cy + r), number(cx), number(cy + r), op("c");
-        number(cx - k), number(cy + r), number(cx - r), number(cy + k), number(cx - r), number(cy), op("c");
-        number(cx - r), number(cy - k), number(cx - k), number(cy - r), number(cx), number(cy - r), op("c");
-        number(cx + k), number(cy - r), number(cx + r), number(cy - k), number(cx + r), number(cy), op("c");
-        op("h");
+        const auto [place, added] = discForms[hole].try_emplace(std::llround(r * 1000.0), int(forms.size()));
+        if (added) {
+            std::string drawing = hole ? "1 g\n" : "";
+            appendCircle(drawing, 0, 0, r);
+            drawing += "f\n";
+            forms.push_back(std::move(drawing));
+            formRadii.push_back(r);
+        }
+        return place->second;
     }
 };
 
@@ -161,14 +172,11 @@ PdfPage::PdfPage(printer::Paper paper) : content_(std::make_unique<Content>())
     appendNumber(size, c.sheetHeight);
     c.object({"<< /Type /Catalog /Pages 2 0 R >>"});
     c.object({"<< /Type /Pages /Kids [3 0 R] /Count 1 >>"});
-    c.object({"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ", size, "] /Resources << >> /Contents 4 0 R >>"});
+    c.object({"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 ", size, "] /Resources 7 0 R /Contents 4 0 R >>"});
     c.beginObject();
     c.pdf += "<< /Length 5 0 R /Filter /FlateDecode >>\nstream\n";
     c.streamStart = c.pdf.size();
-    // Huffman codes alone, without searching for repeats: the numbers of a drawing repeat little,
-    // and the search would take most of the time the page takes.
-    c.zipOpen = deflateInit2(&c.zip, Z_BEST_SPEED, Z_DEFLATED, 15, 8, Z_HUFFMAN_ONLY) == Z_OK;
-    c.failed = !c.zipOpen;
+    c.zip.emplace(c.pdf);
     // Round ends and joins, black; nothing outside the page area and its edge dots.
     c.op("1 J 1 j 0 g 0 G");
     c.number(marginPoints - edgePoints), c.number(c.originY - edgePoints);
@@ -196,10 +204,12 @@ void PdfPage::disc(InchPoint centre, double diameter, bool hole)
 {
     Content& c = *content_;
     c.flush();
-    if (hole) c.op("1 g");
-    c.circlePath(c.px(centre.x), c.py(centre.y), diameter * 36.0);
-    c.op("f");
-    if (hole) c.op("0 g");
+    const int form = c.discForm(diameter * 36.0, hole);
+    c.content += "q 1 0 0 1 ";
+    c.number(c.px(centre.x)), c.number(c.py(centre.y));
+    c.content += "cm /D";
+    c.content += std::to_string(form);
+    c.op(" Do Q");
 }
 
 void PdfPage::circle(InchPoint centre, double radius)
@@ -207,7 +217,7 @@ void PdfPage::circle(InchPoint centre, double radius)
     Content& c = *content_;
     c.flush();
     c.useWidth(thinLinePoints);
-    c.circlePath(c.px(centre.x), c.py(centre.y), radius * 72.0);
+    appendCircle(c.content, c.px(centre.x), c.py(centre.y), radius * 72.0);
     c.op("S");
 }
 
@@ -215,13 +225,27 @@ std::string PdfPage::finish()
 {
     Content& c = *content_;
     c.flush();
-    c.compress(Z_FINISH);
-    if (c.failed) return {};
+    c.zip->finish(c.content.data(), c.content.size());
+    c.content.clear();
     // The drawing's length, the document's information and the cross-reference table.
     const std::string length = std::to_string(c.pdf.size() - c.streamStart);
     c.pdf += "\nendstream\nendobj\n";
     c.object({length});
     c.object({"<< /Creator (Plotwell) /Producer (Plotwell) >>"});
+    // The page's resources: the disc forms, numbered from object 8 on.
+    std::string resources = "<< /XObject << ";
+    for (size_t i = 0; i < c.forms.size(); ++i)
+        resources += "/D" + std::to_string(i) + ' ' + std::to_string(8 + i) + " 0 R ";
+    c.object({resources, ">> >>"});
+    for (size_t i = 0; i < c.forms.size(); ++i) {
+        // The bounding box clips the form: a point wider than the disc on every side.
+        std::string box;
+        const double edge = c.formRadii[i] + 1;
+        appendNumbers(box, {-edge, -edge, edge});
+        appendNumber(box, edge);
+        c.object({"<< /Type /XObject /Subtype /Form /BBox [", box, "] /Length ", std::to_string(c.forms[i].size()),
+                  " >>\nstream\n", c.forms[i], "endstream"});
+    }
     const size_t table = c.pdf.size();
     const std::string count = std::to_string(c.places.size() + 1);
     c.pdf += "xref\n0 ";

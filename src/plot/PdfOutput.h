@@ -1,6 +1,6 @@
 #pragma once
 // A one-page vector PDF of the plot, its drawing operators written directly and compressed with
-// zlib: a landscape sheet of the chosen paper
+// codes for their bytes: a landscape sheet of the chosen paper
 // with the figures at exact scale (a board unit is 0.072 point at scale 1) where the printed
 // page puts them: the origin at the bottom-left corner of the page area, which lies a quarter of
 // an inch in from the sheet's left and top edges, and nothing outside that area and the printed
@@ -24,7 +24,7 @@ public:
     void disc(InchPoint centre, double diameter, bool hole) override;
     void circle(InchPoint centre, double radius) override;
 
-    // Ends the page and the document; the whole PDF file. Empty when it could not be compressed.
+    // Ends the page and the document; the whole PDF file.
     std::string finish();
 
     // A thin line: one dot of the 300-dpi printed page.

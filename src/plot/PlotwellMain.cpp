@@ -1,4 +1,5 @@
 // Plotwell: plots chosen layers of a board file on one printer page.
+#include "board/HeapPages.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "platform/graphics/Graphics.h"
@@ -9,7 +10,6 @@
 #include "plot/BoardLoad.h"
 #include "plot/BoardPlot.h"
 #include "plot/FabricationSet.h"
-#include "plot/HeapPages.h"
 #include "plot/LayerRoles.h"
 #include "plot/OptionReader.h"
 #include "plot/OptionValues.h"
@@ -262,7 +262,7 @@ int plotFigures(const PlotSettings& settings, int16_t divisor, const std::string
 // The whole run: options, board, plot or print, delivery; returns the program's exit status.
 int runPlotwell(int argc, char** argv)
 {
-    useLargeHeapPages();
+    board::useLargeHeapPages();
     auto board = std::make_unique<ItemList>();
     currentLayer = 0;  // an item without a layer clause lies on layer 0
 

@@ -2,7 +2,7 @@
 // show a screen, a page or a layer that the programs no longer draw. This makes every picture
 // again into a fresh folder and compares it pixel by pixel with the one in docs/img, and checks
 // that the guide and its pictures name each other.
-#include <png.h>
+#include "PngReader.h"
 
 #include <gtest/gtest.h>
 
@@ -22,41 +22,20 @@ namespace fs = std::filesystem;
 namespace {
 
 // A picture as RGBA pixels, whatever the PNG's own format (palette, grey or true colour).
-struct Picture {
-    unsigned width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    std::string error;
-};
-
-Picture readPicture(const fs::path& path)
-{
-    Picture picture;
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) {
-        picture.error = image.message;
-        return picture;
-    }
-    image.format = PNG_FORMAT_RGBA;
-    picture.width = image.width;
-    picture.height = image.height;
-    picture.rgba.resize(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, picture.rgba.data(), 0, nullptr)) picture.error = image.message;
-    return picture;
-}
+test::Picture readPicture(const fs::path& path) { return test::readPicture(path.string(), test::PixelForm::rgba); }
 
 // Empty when the two pictures are equal; otherwise what differs.
 std::string difference(const fs::path& kept, const fs::path& made)
 {
-    const Picture a = readPicture(kept), b = readPicture(made);
+    const test::Picture a = readPicture(kept), b = readPicture(made);
     if (!a.error.empty()) return kept.string() + ": " + a.error;
     if (!b.error.empty()) return made.string() + ": " + b.error;
     if (a.width != b.width || a.height != b.height)
         return "size " + std::to_string(a.width) + "x" + std::to_string(a.height) + " in the guide, " +
                std::to_string(b.width) + "x" + std::to_string(b.height) + " now";
     std::size_t differing = 0, first = 0;
-    for (std::size_t i = 0; i < a.rgba.size(); i += 4)
-        if (std::memcmp(&a.rgba[i], &b.rgba[i], 4) != 0 && differing++ == 0) first = i / 4;
+    for (std::size_t i = 0; i < a.pixels.size(); i += 4)
+        if (std::memcmp(&a.pixels[i], &b.pixels[i], 4) != 0 && differing++ == 0) first = i / 4;
     if (differing == 0) return {};
     return std::to_string(differing) + " pixels differ, the first at (" + std::to_string(first % a.width) + ", " +
            std::to_string(first / a.width) + ")";
@@ -83,18 +62,18 @@ TEST(GuidePictures, ComparisonSeesOneChangedPixel)
     const auto pictures = picturesIn(source / "docs/img");
     ASSERT_FALSE(pictures.empty());
     const fs::path original = source / "docs/img" / *pictures.begin();
-    Picture picture = readPicture(original);
+    test::Picture picture = readPicture(original);
     ASSERT_TRUE(picture.error.empty()) << picture.error;
     EXPECT_EQ(difference(original, original), "");
 
-    picture.rgba[4 * (picture.width * (picture.height / 2) + picture.width / 2)] ^= 0x80;
+    picture.pixels[4 * (picture.width * (picture.height / 2) + picture.width / 2)] ^= 0x80;
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     image.width = picture.width;
     image.height = picture.height;
     image.format = PNG_FORMAT_RGBA;
     const fs::path changed = folder / "changed.png";
-    ASSERT_TRUE(png_image_write_to_file(&image, changed.c_str(), 0, picture.rgba.data(), 0, nullptr));
+    ASSERT_TRUE(png_image_write_to_file(&image, changed.c_str(), 0, picture.pixels.data(), 0, nullptr));
     EXPECT_EQ(difference(original, changed),
               "1 pixels differ, the first at (" + std::to_string(picture.width / 2) + ", " +
                   std::to_string(picture.height / 2) + ")");

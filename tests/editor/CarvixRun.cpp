@@ -1,7 +1,6 @@
 #include "CarvixRun.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,32 +10,6 @@
 #include <sstream>
 
 namespace carvixtest {
-
-namespace {
-
-bool readShot(const std::string& path, Shot& shot)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    if (!(image.format & PNG_FORMAT_FLAG_COLORMAP)) return false;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    shot.width = int(image.width);
-    shot.height = int(image.height);
-    shot.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
-}
-
-} // namespace
-
-int Shot::count(int colour, int x1, int y1, int x2, int y2) const
-{
-    int n = 0;
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) n += at(x, y) == colour;
-    return n;
-}
 
 std::string CarvixRun::line(const std::string& start) const
 {
@@ -74,8 +47,8 @@ CarvixRun runCarvix(const std::string& adapter, const std::string& script)
     std::ifstream state(base + ".state");
     for (std::string l; std::getline(state, l);) run.state.push_back(l);
     for (const std::string& name : names) {
-        Shot shot;
-        if (readShot(base + "_" + name + ".png", shot)) run.shots[name] = std::move(shot);
+        test::PaletteImage shot;
+        if (test::readPaletteImage(base + "_" + name + ".png", shot)) run.shots[name] = std::move(shot);
         std::remove((base + "_" + name + ".png").c_str());
     }
     std::remove((base + ".txt").c_str());

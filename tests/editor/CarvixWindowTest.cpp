@@ -57,7 +57,7 @@ constexpr int windowMenu = 2;
 enum WindowItem { create = 1, remove, pop, redraw, zoomIn, zoomOut, center };
 
 // Grid dots: colour 15 pixels inside the start view, away from its frame and corner square.
-int gridDots(const Shot& shot) { return shot.count(15, 62, 42, 434, 281); }
+int gridDots(const test::PaletteImage& shot) { return shot.count(62, 42, 434, 281, 15); }
 
 TEST(CarvixWindow, StartScreenShowsBarViewReadoutAndInfoBox)
 {
@@ -65,12 +65,12 @@ TEST(CarvixWindow, StartScreenShowsBarViewReadoutAndInfoBox)
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.output.find("BYE..."), std::string::npos);
     ASSERT_TRUE(run.shots.count("start") && run.shots.count("board"));
-    const Shot& start = run.shots.at("start");
-    const Shot& board = run.shots.at("board");
+    const test::PaletteImage& start = run.shots.at("start");
+    const test::PaletteImage& board = run.shots.at("board");
 
     // The first view: white frame from (50, 30) to (435, 282) with the white corner square, board
     // colour inside, no grid.
-    for (const Shot* shot : {&start, &board}) {
+    for (const test::PaletteImage* shot : {&start, &board}) {
         EXPECT_EQ(shot->at(50, 200), 15);
         EXPECT_EQ(shot->at(435, 200), 15);
         EXPECT_EQ(shot->at(100, 282), 15);
@@ -84,8 +84,8 @@ TEST(CarvixWindow, StartScreenShowsBarViewReadoutAndInfoBox)
     EXPECT_EQ(board.at(300, 200), 1);
     EXPECT_EQ(gridDots(board), 0);
     // The readout box near the bottom-left corner, plain where the desktop is half-tone.
-    EXPECT_EQ(board.count(15, 25, 455, 95, 462), 71 * 8);
-    EXPECT_EQ(board.count(15, 225, 455, 295, 462), 71 * 4);
+    EXPECT_EQ(board.count(25, 455, 95, 462, 15), 71 * 8);
+    EXPECT_EQ(board.count(225, 455, 295, 462, 15), 71 * 4);
 
     EXPECT_EQ(run.line("views"), "views 1");
     EXPECT_EQ(run.line("view "), "view current origin 4000 4000 extent 4000 4000 pixels 385 252 panel 50 30 435 282");
@@ -154,7 +154,7 @@ TEST(CarvixWindow, AFifthViewIsRefused)
     EXPECT_EQ(current, 1);
     ASSERT_TRUE(run.shots.count("refused"));
     // The message box, red, about the middle of the screen.
-    EXPECT_GT(run.shots.at("refused").count(4, 169, 240, 470, 300), 500);
+    EXPECT_GT(run.shots.at("refused").count(169, 240, 470, 300, 4), 500);
 }
 
 TEST(CarvixWindow, TheCurrentViewCannotBeDeleted)
@@ -162,7 +162,7 @@ TEST(CarvixWindow, TheCurrentViewCannotBeDeleted)
     const CarvixRun run = runCarvix("vga", closeInfo + choose(windowMenu, remove) + "click 200 200\nwait 4\nshot refused\n");
     EXPECT_EQ(run.line("views"), "views 1");
     ASSERT_TRUE(run.shots.count("refused"));
-    EXPECT_GT(run.shots.at("refused").count(4, 169, 240, 470, 300), 500);
+    EXPECT_GT(run.shots.at("refused").count(169, 240, 470, 300, 4), 500);
 }
 
 TEST(CarvixWindow, PopRedrawsWithoutTheGrid)

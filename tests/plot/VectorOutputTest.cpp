@@ -3,6 +3,7 @@
 // PostScript page of the same board. The pictures must light the same dots as the PostScript
 // page, to within one dot at the figures' edges. The board is made with the board model and
 // saved through its writer, as the editor saves a board.
+#include "PngReader.h"
 #include "RunProgram.h"
 
 #include "board/ComplexItem.h"
@@ -18,7 +19,6 @@
 
 #include <gtest/gtest.h>
 
-#include <png.h>
 
 #include <algorithm>
 #include <cmath>
@@ -86,14 +86,10 @@ Picture readPbm(const fs::path& path)
 
 Picture readPng(const fs::path& path)
 {
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return {};
-    image.format = PNG_FORMAT_GRAY;
-    std::vector<uint8_t> grey(PNG_IMAGE_SIZE(image));
-    if (!png_image_finish_read(&image, nullptr, grey.data(), 0, nullptr)) return {};
-    Picture p{int(image.width), int(image.height), {}};
-    for (uint8_t g : grey) p.ink.push_back(g < 128 ? 1 : 0);
+    const test::Picture grey = test::readPicture(path.string(), test::PixelForm::grey);
+    if (!grey.error.empty()) return {};
+    Picture p{int(grey.width), int(grey.height), {}};
+    for (uint8_t g : grey.pixels) p.ink.push_back(g < 128 ? 1 : 0);
     return p;
 }
 
@@ -481,6 +477,9 @@ TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
     EXPECT_EQ(r.out.substr(r.out.find("Done drawing.")), "Done drawing.\n\rPrinting...\n\rDone.\n\r");
     EXPECT_FALSE(fs::exists(dir_ / "GRAFDRIV.GRF"));
     fs::rename(dir_ / "plotfile", dir_ / "page.pdf");
+    // The file's structure, its objects, cross-references and compressed streams, as a checker
+    // that reads every object sees them: no error and no warning.
+    EXPECT_EQ(shell(inDir("qpdf --check page.pdf > check.txt 2>&1")), 0) << slurp(dir_ / "check.txt");
     ASSERT_EQ(shell(inDir("pdfinfo page.pdf > info.txt")), 0);
     EXPECT_NE(slurp(dir_ / "info.txt").find("Page size:       792 x 612 pts (letter)"), std::string::npos) << slurp(dir_ / "info.txt");
     ASSERT_EQ(shell(inDir("pdftoppm -r 600 -mono -aa no -aaVector no page.pdf pdfpage")), 0);

@@ -4,8 +4,9 @@
 #include "toolkit/Icon.h"
 #include "toolkit/Icons.h"
 
+#include "PngReader.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,25 +17,7 @@
 namespace toolkit::testing {
 namespace {
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // palette indices
-    int at(int x, int y) const { return pixels[size_t(y * width + x)]; }
-};
-
-bool readShot(const std::string& path, Shot& shot)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    if (!(image.format & PNG_FORMAT_FLAG_COLORMAP)) return false;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    shot.width = int(image.width);
-    shot.height = int(image.height);
-    shot.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
-}
+using Shot = ::test::PaletteImage;
 
 struct DemoRun {
     int status = -1;
@@ -73,7 +56,7 @@ TEST(DemoScreenshotTest, ShowsTheDesktopAndTheOkButton)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "BYE...\n");
     Shot shot;
-    ASSERT_TRUE(readShot(shotPath, shot));
+    ASSERT_TRUE(::test::readPaletteImage(shotPath, shot));
     ASSERT_EQ(shot.width, 640);
     ASSERT_EQ(shot.height, 480);
 
@@ -113,8 +96,8 @@ TEST(DemoScreenshotTest, MouseAndCursorKeysMoveThePointer)
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.output, "BYE...\n");
     Shot before, after;
-    ASSERT_TRUE(readShot(first, before));
-    ASSERT_TRUE(readShot(second, after));
+    ASSERT_TRUE(::test::readPaletteImage(first, before));
+    ASSERT_TRUE(::test::readPaletteImage(second, after));
     EXPECT_TRUE(pointerAt(before, 300, 400));
     // The cursor keys step the pointer 12 pixels across and 8 down.
     EXPECT_FALSE(pointerAt(after, 300, 400));
@@ -131,7 +114,7 @@ TEST(DemoScreenshotTest, TwoColourScreensShowTheirSize)
         const DemoRun run = runDemo(adapter, "shot " + shotPath + "\n");
         EXPECT_EQ(run.status, 1) << adapter;
         Shot shot;
-        ASSERT_TRUE(readShot(shotPath, shot)) << adapter;
+        ASSERT_TRUE(::test::readPaletteImage(shotPath, shot)) << adapter;
         EXPECT_EQ(shot.width, width) << adapter;
         EXPECT_EQ(shot.height, height) << adapter;
     }

@@ -12,7 +12,7 @@ namespace {
 using DrawCommands = EditorSession;
 
 // Inside the first view (50, 30)-(435, 282), away from its frame.
-int bandPixels(const host::test::PaletteImage& shot) { return countColour(shot, 52, 32, 433, 280, 14); }
+int bandPixels(const test::PaletteImage& shot) { return shot.count(52, 32, 433, 280, 14); }
 
 TEST_F(DrawCommands, LineChainOfTwoVectorsLeavesNoBand)
 {
@@ -31,12 +31,12 @@ TEST_F(DrawCommands, LineChainOfTwoVectorsLeavesNoBand)
               "L3 c9 vector 4500 4500 5000 4500\n"
               "L3 c9 vector 5000 4500 5000 5000\n");
     const auto shot = shotOf("chain.png");
-    EXPECT_GT(countColour(shot, 52, 32, 433, 280, 9), 80);  // both vectors, in layer 3's colour
+    EXPECT_GT(shot.count(52, 32, 433, 280, 9), 80);  // both vectors, in layer 3's colour
     EXPECT_EQ(bandPixels(shot), 0);
 }
 
 // The view's inside pixels (below the prompt line's shadow) in which two screenshots differ.
-int changedInView(const host::test::PaletteImage& a, const host::test::PaletteImage& b)
+int changedInView(const test::PaletteImage& a, const test::PaletteImage& b)
 {
     int changed = 0;
     for (int y = 34; y <= 280; ++y)
@@ -119,7 +119,7 @@ TEST_F(DrawCommands, PinLiesAtThePressEvenWhenReleasedElsewhere)
     EXPECT_EQ(describeItems(board), "L3 c9 pin 5000 5000 60 60 30\n");
     // The disc of diameter 60 is 2 pixels in radius at the start scale: drawn around the press.
     const Point centre = screenOf(5000, 5000);
-    EXPECT_GT(countColour(shotOf("pin.png"), centre.x - 3, centre.y - 3, centre.x + 3, centre.y + 3, 9), 4);
+    EXPECT_GT(shotOf("pin.png").count(centre.x - 3, centre.y - 3, centre.x + 3, centre.y + 3, 9), 4);
 }
 
 TEST_F(DrawCommands, TextWithSize60AndAngle90)

@@ -40,7 +40,7 @@ TEST_F(EditCommands, DeleteDeclinesTheNewerAndDeletesTheOlder)
     ASSERT_TRUE(readBoardFile("LEFT.PCB", board));
     EXPECT_EQ(describeItems(board), "L3 c9 vector 5000 4500 5000 5500\n");
     // The message box at the middle of the screen, in its red frame.
-    EXPECT_GT(countColour(shotOf("nothing.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shotOf("nothing.png").count(170, 241, 300, 290, 4), 500);
 }
 
 // DELETE of a member of a complex: the complex is offered first and declined, the member under
@@ -69,7 +69,7 @@ TEST_F(EditCommands, DeleteOfAMemberTakesItOutOfItsComplex)
         ASSERT_TRUE(readBoardFile("LEFT.PCB", board)) << c.name;
         EXPECT_EQ(describeItems(board), std::string(c.left) + "L2 c6 vector 4200 4200 4300 4200\n") << c.name;
         const Point deleted = screenOf(4500, 5000);
-        EXPECT_EQ(countColour(shotOf("redrawn.png"), deleted.x - 3, deleted.y - 3, deleted.x + 3, deleted.y + 3, 9), 0)
+        EXPECT_EQ(shotOf("redrawn.png").count(deleted.x - 3, deleted.y - 3, deleted.x + 3, deleted.y + 3, 9), 0)
             << c.name;
     }
 }

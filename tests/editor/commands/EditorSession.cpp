@@ -261,10 +261,10 @@ bool EditorSession::readBoardFile(const std::string& name, ItemList& board) cons
     return result && result->ok();
 }
 
-host::test::PaletteImage EditorSession::shotOf(const std::string& name) const
+test::PaletteImage EditorSession::shotOf(const std::string& name) const
 {
-    host::test::PaletteImage image;
-    EXPECT_TRUE(host::test::readPaletteImage(path(name), image)) << name;
+    test::PaletteImage image;
+    EXPECT_TRUE(test::readPaletteImage(path(name), image)) << name;
     return image;
 }
 
@@ -297,14 +297,5 @@ bool FileWatch::seen()
 }
 
 std::string describeItems(const ItemList& list) { return describe(list); }
-
-int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour)
-{
-    int count = 0;
-    if (image.pixels.empty()) return 0;  // a shot that was not taken (its failure is reported)
-    for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) count += image.pixels[size_t(y) * size_t(image.width) + size_t(x)] == colour;
-    return count;
-}
 
 }  // namespace editortest

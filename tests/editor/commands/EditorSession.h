@@ -3,7 +3,7 @@
 // directory), and reads back what it left: the board files it saved, its screenshots, its output
 // and exit status. The script is built from the places where the menus, the dialogs and the first
 // view lie on the 640 x 480 screen.
-#include "../../platform/host/PngReader.h"
+#include "PngReader.h"
 #include "board/ItemList.h"
 
 #include <gtest/gtest.h>
@@ -106,7 +106,7 @@ protected:
     void writeFile(const std::string& name, const std::string& bytes) const;
     // The board file read into `board`; false when it does not read whole.
     bool readBoardFile(const std::string& name, board::ItemList& board) const;
-    host::test::PaletteImage shotOf(const std::string& name) const;
+    test::PaletteImage shotOf(const std::string& name) const;
 
     std::string drive;  // the host directory of drive C:
 };
@@ -130,8 +130,5 @@ private:
 
 // One line per item in list order, as the board tests describe items.
 std::string describeItems(const board::ItemList& list);
-
-// How many pixels of the rectangle have the colour.
-int countColour(const host::test::PaletteImage& image, int x1, int y1, int x2, int y2, int colour);
 
 }  // namespace editortest

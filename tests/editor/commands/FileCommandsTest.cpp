@@ -44,8 +44,8 @@ TEST_F(FileCommands, LoadingTwiceDoublesTheBoard)
               "L2 c6 vector 4500 4500 5500 4500\n");
     // The view was redrawn with both items in their layers' colours.
     const auto shot = shotOf("loaded.png");
-    EXPECT_GT(countColour(shot, 52, 32, 433, 280, 9), 4);
-    EXPECT_GT(countColour(shot, 52, 32, 433, 280, 6), 80);
+    EXPECT_GT(shot.count(52, 32, 433, 280, 9), 4);
+    EXPECT_GT(shot.count(52, 32, 433, 280, 6), 80);
 }
 
 TEST_F(FileCommands, SavingTwiceReplacesTheFileAndLeavesNothingBeside)
@@ -107,8 +107,8 @@ TEST_F(FileCommands, TheSaveQuestionIsWhiteAfterAMessage)
     ASSERT_GT(shot.width, 0);
     // The question's first text row is empty: the fill shows there.
     const int x = (shot.width - 1) / 4 + 3, y = (shot.height - 1) / 4 + 3;
-    EXPECT_EQ(countColour(shot, x, y, x + 99, y + 5, 15), 100 * 6);
-    EXPECT_EQ(countColour(shot, x, y, x + 99, y + 5, 4), 0);
+    EXPECT_EQ(shot.count(x, y, x + 99, y + 5, 15), 100 * 6);
+    EXPECT_EQ(shot.count(x, y, x + 99, y + 5, 4), 0);
 }
 
 // QUIT answered YES and then cancelled in the browser still ends the program, with its farewell.
@@ -283,8 +283,8 @@ TEST_F(FileCommands, ScannerFaultIsShownAndTheEditorGoesOn)
     EXPECT_NE(items.find(" vector 0 0 0 0\n"), std::string::npos) << items;
     EXPECT_TRUE(items.ends_with("L3 c9 pin 4500 4500 60 60 30\n")) << items;
     EXPECT_EQ(std::count(items.begin(), items.end(), '\n'), 3) << items;
-    EXPECT_GT(countColour(shotOf("fault.png"), 170, 241, 300, 290, 4), 500);
-    EXPECT_GT(countColour(shotOf("error.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shotOf("fault.png").count(170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shotOf("error.png").count(170, 241, 300, 290, 4), 500);
 }
 
 // DIRECTORIES sets the directory LOAD PCB browses: a board only in C:\BOARDS is found by its name.
@@ -307,7 +307,7 @@ TEST_F(FileCommands, DirectoriesSetWhereBoardsAreBrowsed)
               "L2 c6 vector 4500 4500 5500 4500\n");
     // The text entry hides the pointer while the directory is typed; the dialog shows it again
     // where it was (its black outline on the white field).
-    EXPECT_GT(countColour(shotOf("dirs.png"), 200, 140, 207, 147, 0), 8);
+    EXPECT_GT(shotOf("dirs.png").count(200, 140, 207, 147, 0), 8);
 }
 
 }  // namespace

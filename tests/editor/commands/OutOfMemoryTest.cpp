@@ -112,7 +112,7 @@ TEST_F(OutOfMemory, BlockCopyStopsWithAMessageAndTheBoardIsSavedWhole)
     EXPECT_EQ(limited.status, 1) << limited.output;
     EXPECT_TRUE(limited.output.ends_with("BYE...\n")) << limited.output;
 
-    EXPECT_GT(countColour(shotOf("stopped.png"), 170, 241, 300, 290, 4), 500) << "the message box";
+    EXPECT_GT(shotOf("stopped.png").count(170, 241, 300, 290, 4), 500) << "the message box";
     ItemList board;
     ASSERT_TRUE(readBoardFile("SAVED.PCB", board)) << "the saved board reads whole";
     int items = 0;

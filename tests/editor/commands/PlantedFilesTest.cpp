@@ -177,7 +177,7 @@ TEST_F(PlantedFiles, SavingOntoTheLiveSwapFileIsRefused)
     script.save("AFTER.PCB");
     const Result result = run(script, smallHeap);
     EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;
-    EXPECT_GT(countColour(shotOf("refused.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shotOf("refused.png").count(170, 241, 300, 290, 4), 500);
     ItemList board;
     EXPECT_TRUE(readBoardFile("AFTER.PCB", board));
     EXPECT_EQ(describeItems(board), "L3 c9 pin 5000 5000 60 60 30\n");
@@ -220,7 +220,7 @@ TEST_F(PlantedFiles, SavingOverABoardKeepsItsProtection)
         }
         if (c.refused) {
             EXPECT_EQ(fileText("OLD.PCB"), old);
-            EXPECT_GT(countColour(shotOf("refused.png"), 170, 241, 300, 290, 4), 500);
+            EXPECT_GT(shotOf("refused.png").count(170, 241, 300, 290, 4), 500);
         } else {
             ItemList board;
             EXPECT_TRUE(readBoardFile("OLD.PCB", board));
@@ -246,7 +246,7 @@ TEST_F(PlantedFiles, LoadingAFifoOrADeviceIsRefusedAtOnce)
         script.choose(Menu::draw, drawItem::pin).at(5000, 5000).cancel().save("AFTER.PCB");
         const Result result = run(script);  // a hang ends in the run's time-out, not in BYE
         EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;
-        EXPECT_GT(countColour(shotOf("refused.png"), 170, 241, 300, 290, 4), 500);
+        EXPECT_GT(shotOf("refused.png").count(170, 241, 300, 290, 4), 500);
         ItemList board;
         EXPECT_TRUE(readBoardFile("AFTER.PCB", board));
         EXPECT_EQ(describeItems(board), "L3 c9 pin 5000 5000 60 60 30\n");

@@ -35,14 +35,12 @@ std::vector<Title> barTitles(const std::string& report)
     return titles;
 }
 
-int pixel(const host::test::PaletteImage& image, int x, int y) { return image.pixels[size_t(y) * size_t(image.width) + size_t(x)]; }
-
 // Pixels of the rectangle that differ between two screenshots.
-int differing(const host::test::PaletteImage& a, const host::test::PaletteImage& b, int x1, int y1, int x2, int y2)
+int differing(const test::PaletteImage& a, const test::PaletteImage& b, int x1, int y1, int x2, int y2)
 {
     int count = 0;
     for (int y = y1; y <= y2; ++y)
-        for (int x = x1; x <= x2; ++x) count += pixel(a, x, y) != pixel(b, x, y);
+        for (int x = x1; x <= x2; ++x) count += a.at(x, y) != b.at(x, y);
     return count;
 }
 
@@ -77,11 +75,11 @@ TEST_F(ScreenLayout, TheMenuBarEndsInsideTheScreenOnEveryDisplay)
         if (setup.x2 > 639) continue;
 
         const auto bar = shotOf("bar.png");
-        const int plain = pixel(bar, 638, 8);
+        const int plain = bar.at(638, 8);
         int right = 0, lettering = 0;
         for (int y = 2; y <= c.barBottom; ++y) {
-            for (int x = setup.x2 + 1; x <= 638; ++x) right += pixel(bar, x, y) != plain;
-            for (int x = setup.x1; x <= setup.x2; ++x) lettering += pixel(bar, x, y) != plain;
+            for (int x = setup.x2 + 1; x <= 638; ++x) right += bar.at(x, y) != plain;
+            for (int x = setup.x1; x <= setup.x2; ++x) lettering += bar.at(x, y) != plain;
         }
         EXPECT_EQ(right, 0);
         EXPECT_GT(lettering, 60);  // five letters' strokes

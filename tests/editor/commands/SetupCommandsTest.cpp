@@ -38,8 +38,8 @@ TEST_F(SetupCommands, GridAtZeroAndSnapAt100)
     EXPECT_EQ(describeItems(board), "L3 c9 pin 4600 4700 60 60 30\n");
     // No grid dot (colour 15) inside the redrawn view, only its background.
     const auto shot = shotOf("no-grid.png");
-    EXPECT_EQ(countColour(shot, 62, 42, 433, 280, 15), 0);
-    EXPECT_GT(countColour(shot, 62, 42, 433, 280, 1), 80000);
+    EXPECT_EQ(shot.count(62, 42, 433, 280, 15), 0);
+    EXPECT_GT(shot.count(62, 42, 433, 280, 1), 80000);
 }
 
 // Outside 20 and inside 30 is refused with its message and keeps the old pin; outside 30 and
@@ -64,8 +64,8 @@ TEST_F(SetupCommands, PinRefusesAnInsideLargerThanTheOutside)
               "L3 c9 pin 5500 5500 30 30 30\n");
     // The message box lies over the still open dialog.
     const auto shot = shotOf("refused.png");
-    EXPECT_GT(countColour(shot, 170, 241, 300, 290, 4), 500);
-    EXPECT_GT(countColour(shot, 102, 102, 160, 240, 15), 500);
+    EXPECT_GT(shot.count(170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shot.count(102, 102, 160, 240, 15), 500);
 }
 
 // LAYERS: three steps up on layer 3 change palette entry 9 at once; Cancel puts it back. OK keeps
@@ -106,9 +106,9 @@ TEST_F(SetupCommands, CurrentLayerIsAlwaysVisible)
     ItemList board;
     ASSERT_TRUE(readBoardFile("LAYER5.PCB", board));
     EXPECT_EQ(describeItems(board), "L5 c11 pin 5000 5000 60 60 30\n");
-    EXPECT_GT(countColour(shotOf("refused.png"), 170, 241, 300, 290, 4), 500);
+    EXPECT_GT(shotOf("refused.png").count(170, 241, 300, 290, 4), 500);
     const Point centre = screenOf(5000, 5000);
-    EXPECT_GT(countColour(shotOf("pin.png"), centre.x - 3, centre.y - 3, centre.x + 3, centre.y + 3, 11), 4);
+    EXPECT_GT(shotOf("pin.png").count(centre.x - 3, centre.y - 3, centre.x + 3, centre.y + 3, 11), 4);
 }
 
 }  // namespace

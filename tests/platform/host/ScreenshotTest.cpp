@@ -27,8 +27,8 @@ TEST(Screenshot, ColourScreenRoundTripsIndicesAndPalette)
     std::string error;
     ASSERT_TRUE(writeScreenshot(path, memory, palette, error)) << error;
 
-    test::PaletteImage image;
-    ASSERT_TRUE(test::readPaletteImage(path, image));
+    ::test::PaletteImage image;
+    ASSERT_TRUE(::test::readPaletteImage(path, image));
     EXPECT_EQ(image.colourType, PNG_COLOR_TYPE_PALETTE);
     EXPECT_EQ(image.bitDepth, 8);
     ASSERT_EQ(image.width, 640);
@@ -55,8 +55,8 @@ TEST(Screenshot, TwoColourScreenHasIndicesZeroAndOne)
     const std::string path = tempPng("carvix_shot_herc.png");
     std::string error;
     ASSERT_TRUE(writeScreenshot(path, memory, pc::Palette{}, error)) << error;
-    test::PaletteImage image;
-    ASSERT_TRUE(test::readPaletteImage(path, image));
+    ::test::PaletteImage image;
+    ASSERT_TRUE(::test::readPaletteImage(path, image));
     ASSERT_EQ(image.width, 720);
     ASSERT_EQ(image.height, 348);
     ASSERT_EQ(image.palette.size(), 2u);
@@ -95,8 +95,8 @@ TEST(Screenshot, RunsAndLiteralsOfEveryKindDecodeToTheSameIndices)
     const std::string path = tempPng("carvix_shot_runs.png");
     std::string error;
     ASSERT_TRUE(writeScreenshot(path, memory, palette, error)) << error;
-    test::PaletteImage image;
-    ASSERT_TRUE(test::readPaletteImage(path, image));
+    ::test::PaletteImage image;
+    ASSERT_TRUE(::test::readPaletteImage(path, image));
     EXPECT_EQ(image.pixels, memory.indices());
     std::filesystem::remove(path);
 }

@@ -85,8 +85,8 @@ TEST_F(ScriptPlayerTest, ShotWritesTheScreenAsItIsAtThatLine)
     device->setPixel(3, 4, 1, gfx::WriteMode::copy);
     play("shot " + path.string() + "\n", 1);
     pc::pollInput();
-    test::PaletteImage image;
-    ASSERT_TRUE(test::readPaletteImage(path.string(), image));
+    ::test::PaletteImage image;
+    ASSERT_TRUE(::test::readPaletteImage(path.string(), image));
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 200);
     EXPECT_EQ(image.pixels[4 * 640 + 3], 1);

@@ -1,7 +1,7 @@
 #pragma once
 // Runs the menu demo headless under an input script, with its end-of-run report, and reads back
 // what it printed and the screenshots its script took.
-#include "../../platform/host/PngReader.h"
+#include "PngReader.h"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -54,30 +54,13 @@ inline DemoResult runMenuDemo(const std::string& script, const std::string& envi
     return result;
 }
 
-struct Shot {
-    host::test::PaletteImage image;
-    int at(int x, int y) const { return image.pixels[size_t(y) * size_t(image.width) + size_t(x)]; }
-    // Every pixel of the rectangle has the colour.
-    bool all(int x1, int y1, int x2, int y2, int colour) const
-    {
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                if (at(x, y) != colour) return false;
-        return true;
-    }
-    int count(int x1, int y1, int x2, int y2, int colour) const
-    {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += at(x, y) == colour;
-        return n;
-    }
-};
+// A screenshot of the demo: palette indices.
+using Shot = ::test::PaletteImage;
 
 inline Shot readShot(const std::string& path)
 {
     Shot shot;
-    EXPECT_TRUE(host::test::readPaletteImage(path, shot.image)) << path;
+    EXPECT_TRUE(::test::readPaletteImage(path, shot)) << path;
     return shot;
 }
 

@@ -54,8 +54,8 @@ TEST_P(ScreenShotsTest, MenuErrorBoxAndBrowserShowOnTheScreen)
     const int maxX = s.width - 1, maxY = s.height - 1;
 
     const Shot menu = readShot(shoot("menu", move(editTitlePoint())));
-    ASSERT_EQ(menu.image.width, s.width);
-    ASSERT_EQ(menu.image.height, s.height);
+    ASSERT_EQ(menu.width, s.width);
+    ASSERT_EQ(menu.height, s.height);
     // Under the open menu, the bar colour between the item texts; a checkerboard beside it.
     const Point item = editItemPoint(1);
     EXPECT_GT(menu.count(item.x - 8, item.y - 3, item.x + 60, item.y + 3, s.lit), 7 * 40);
@@ -63,7 +63,7 @@ TEST_P(ScreenShotsTest, MenuErrorBoxAndBrowserShowOnTheScreen)
     // so it is dark there.
     if (s.lit == 15) EXPECT_NE(menu.at(maxX - 20, maxY - 20), menu.at(maxX - 19, maxY - 20));
     else EXPECT_TRUE(menu.all(maxX - 40, maxY - 40, maxX - 1, maxY - 1, 0));
-    for (size_t i = 0; i < menu.image.pixels.size(); i += 97) EXPECT_LE(menu.image.pixels[i], s.lit);
+    for (size_t i = 0; i < menu.pixels.size(); i += 97) EXPECT_LE(menu.pixels[i], s.lit);
 
     const std::string errorSteps = move(editTitlePoint()) + "wait 4\n" + move(editItemPoint(editItems::error)) + "wait 4\n"
                                    + click(editItemPoint(editItems::error));

@@ -1,8 +1,9 @@
 // The memory demo run headless under an input script: saved images go out to the swap file or to
 // expanded memory and come back unchanged; a swap file that cannot be written brings up the abort
 // box; the swap file is gone after the program ends.
+#include "PngReader.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,25 +18,7 @@
 
 namespace {
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels; // palette indices
-    int at(int x, int y) const { return pixels[size_t(y * width + x)]; }
-};
-
-bool readShot(const std::string& path, Shot& shot)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str()))
-        return false;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    shot.width = int(image.width);
-    shot.height = int(image.height);
-    shot.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
-}
+using Shot = ::test::PaletteImage;
 
 struct DemoRun {
     int status = -1;
@@ -106,9 +89,9 @@ TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
         EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")) << c.environment;
 
         Shot before, cleared, after;
-        ASSERT_TRUE(readShot(shot("before.png"), before));
-        ASSERT_TRUE(readShot(shot("cleared.png"), cleared));
-        ASSERT_TRUE(readShot(shot("after.png"), after));
+        ASSERT_TRUE(::test::readPaletteImage(shot("before.png"), before));
+        ASSERT_TRUE(::test::readPaletteImage(shot("cleared.png"), cleared));
+        ASSERT_TRUE(::test::readPaletteImage(shot("after.png"), after));
         ASSERT_EQ(before.width, 640);
         int differing = 0, clearedNonBlack = 0, beforeColours = 0;
         for (int y = 0; y < 480; ++y)
@@ -134,7 +117,7 @@ TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
 
     Shot s;
-    ASSERT_TRUE(readShot(shot("abort.png"), s));
+    ASSERT_TRUE(::test::readPaletteImage(shot("abort.png"), s));
     EXPECT_EQ(s.at(60, 200), 15);   // the white box
     EXPECT_EQ(s.at(50, 200), 0);    // its outline
     EXPECT_EQ(s.at(320, 120), 0);
@@ -142,18 +125,11 @@ TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
     EXPECT_EQ(s.at(589, 200), 0);   // the shadow
     EXPECT_EQ(s.at(590, 260), 0);
     EXPECT_EQ(s.at(545, 240), 0);   // the EXIT button's outline
-    auto count = [&](int colour, int x1, int y1, int x2, int y2) {
-        int n = 0;
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
-                n += s.at(x, y) == colour;
-        return n;
-    };
-    EXPECT_GT(count(4, 150, 124, 490, 150), 100);  // the title, in red over its light-red copy
-    EXPECT_GT(count(12, 150, 124, 490, 150), 20);
-    EXPECT_GT(count(0, 100, 170, 540, 235), 500);  // the lines of text
-    EXPECT_GT(count(0, 545, 242, 575, 252), 20);   // EXIT
-    EXPECT_EQ(count(0, 60, 125, 140, 165), 0);     // nothing but white left of the title
+    EXPECT_GT(s.count(150, 124, 490, 150, 4), 100);  // the title, in red over its light-red copy
+    EXPECT_GT(s.count(150, 124, 490, 150, 12), 20);
+    EXPECT_GT(s.count(100, 170, 540, 235, 0), 500);  // the lines of text
+    EXPECT_GT(s.count(545, 242, 575, 252, 0), 20);   // EXIT
+    EXPECT_EQ(s.count(60, 125, 140, 165, 0), 0);     // nothing but white left of the title
 }
 
 TEST_F(MemoryDemoTest, TheSwapFileIsGoneAfterSigterm)

@@ -1,7 +1,8 @@
 // The panel demo played headless under an input script: a panel dragged with the right button,
 // another brought to the front and resized by its grip, as the screenshots show.
+#include "PngReader.h"
+
 #include <gtest/gtest.h>
-#include <png.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -15,25 +16,7 @@
 
 namespace {
 
-struct Shot {
-    int width = 0, height = 0;
-    std::vector<uint8_t> pixels;  // palette indices
-    int at(int x, int y) const { return pixels[size_t(y * width + x)]; }
-};
-
-bool readShot(const std::string& path, Shot& shot)
-{
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    if (!(image.format & PNG_FORMAT_FLAG_COLORMAP)) return false;
-    image.format = PNG_FORMAT_RGB_COLORMAP;
-    shot.width = int(image.width);
-    shot.height = int(image.height);
-    shot.pixels.resize(PNG_IMAGE_SIZE(image));
-    std::vector<uint8_t> colours(PNG_IMAGE_COLORMAP_SIZE(image));
-    return png_image_finish_read(&image, nullptr, shot.pixels.data(), 0, colours.data()) != 0;
-}
+using Shot = ::test::PaletteImage;
 
 // The half-tone desktop: colours 1 and 0 alternating along a row.
 bool desktopAt(const Shot& s, int x, int y)
@@ -102,10 +85,10 @@ protected:
 void PanelDemoTest::checkDragAndResize()
 {
     Shot s0, s1, s2, s3;
-    ASSERT_TRUE(readShot(shot("start.png"), s0));
-    ASSERT_TRUE(readShot(shot("dragging.png"), s1));
-    ASSERT_TRUE(readShot(shot("moved.png"), s2));
-    ASSERT_TRUE(readShot(shot("resized.png"), s3));
+    ASSERT_TRUE(::test::readPaletteImage(shot("start.png"), s0));
+    ASSERT_TRUE(::test::readPaletteImage(shot("dragging.png"), s1));
+    ASSERT_TRUE(::test::readPaletteImage(shot("moved.png"), s2));
+    ASSERT_TRUE(::test::readPaletteImage(shot("resized.png"), s3));
     // At the start: Red (60, 60)-(300, 240) under Green (200, 140)-(460, 330) under Cyan.
     EXPECT_EQ(s0.at(150, 65), 1) << "Red's title bar";
     EXPECT_EQ(s0.at(150, 100), 12) << "Red's body";
@@ -168,7 +151,7 @@ TEST_F(PanelDemoTest, NoRoomForAnImageEndsInTheAbortBox)
     EXPECT_EQ(run.output, "MORE MEMORY PLEASE!!!\n");
     EXPECT_FALSE(std::filesystem::exists(drive / "VIRTRAM.$$$"));
     Shot s;
-    ASSERT_TRUE(readShot(shot("abort.png"), s));
+    ASSERT_TRUE(::test::readPaletteImage(shot("abort.png"), s));
     EXPECT_EQ(s.at(60, 150), 15) << "the box";
     EXPECT_EQ(s.at(50, 200), 0) << "its frame";
     int titleRed = 0;
