@@ -12,7 +12,6 @@
 #include "views/ViewColours.h"
 #include "views/ViewWindow.h"
 
-#include <new>
 #include <optional>
 #include <vector>
 
@@ -32,6 +31,7 @@ using board::TraceItem;
 using board::layerInMask;
 using board::visibleLayers;
 using board::walkLayerPasses;
+using board::walkLayerPassesBackward;
 
 namespace {
 
@@ -90,63 +90,49 @@ private:
     const ItemRenderer& renderer_;
 };
 
-// One figure of an item, kept to be drawn later in its item's colour.
+// One figure of an item, kept to be drawn after the figures that follow it.
 struct Stroke {
     enum class Kind : uint8_t { thinLine, wideLine, disc } kind;
     bool hole;
-    int16_t colour;
     int16_t size;  // a wide line's width, a disc's diameter
     BoardPoint from, to;
 };
 
-// The figures of a redraw in painting order: the items in their layer passes, each complex's
-// members in their own passes where the complex comes (as ItemRenderer::draw opens it), each
-// item's figures as it describes them.
-class PaintingOrder final : public LayerPassVisitor, private FigureSink {
+// Draws the items it is given, each as ItemRenderer::draw would, but its figures from the last to
+// the first: given the items of a walk in reverse, it draws the picture from the top down.
+class BackwardPainter final : public LayerPassVisitor, private FigureSink {
 public:
-    PaintingOrder(uint16_t layerMask, const std::optional<BoardArea>& area, std::vector<Stroke>& strokes)
-        : layerMask_(layerMask), area_(area), strokes_(strokes)
-    {
-    }
+    BackwardPainter(const ViewWindow* view, uint16_t layerMask) : view_(view), layerMask_(layerMask) {}
 
-    void walk(const ItemList& list)
+    void visit(const BoardItem& item, int) override
     {
-        if (area_)
-            walkLayerPasses(list, layerMask_, *this, *area_);
-        else
-            walkLayerPasses(list, layerMask_, *this);
+        if (item.kind() == ItemKind::conic || !layerInMask(layerMask_, item.layer)) return;
+        strokes_.clear();
+        item.figure(*this);
+        ViewPainter painter(Pen(item.colour), view_);
+        for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
+            switch (s->kind) {
+            case Stroke::Kind::thinLine: painter.thinLine(s->from, s->to); break;
+            case Stroke::Kind::wideLine: painter.wideLine(s->from, s->to, s->size); break;
+            case Stroke::Kind::disc: painter.disc(s->from, s->size, s->hole); break;
+            }
+        }
     }
 
 private:
-    void visit(const BoardItem& item, int) override
-    {
-        switch (item.kind()) {
-        case ItemKind::complex: walk(static_cast<const ComplexItem&>(item).members()); return;
-        case ItemKind::conic: return;
-        default:
-            if (!layerInMask(layerMask_, item.layer)) return;
-            colour_ = item.colour;
-            item.figure(*this);
-            return;
-        }
-    }
-    void thinLine(BoardPoint from, BoardPoint to) override
-    {
-        strokes_.push_back({Stroke::Kind::thinLine, false, colour_, 0, from, to});
-    }
+    void thinLine(BoardPoint from, BoardPoint to) override { strokes_.push_back({Stroke::Kind::thinLine, false, 0, from, to}); }
     void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
     {
-        strokes_.push_back({Stroke::Kind::wideLine, false, colour_, width, from, to});
+        strokes_.push_back({Stroke::Kind::wideLine, false, width, from, to});
     }
     void disc(BoardPoint centre, int16_t diameter, bool hole) override
     {
-        strokes_.push_back({Stroke::Kind::disc, hole, colour_, diameter, centre, centre});
+        strokes_.push_back({Stroke::Kind::disc, hole, diameter, centre, centre});
     }
 
+    const ViewWindow* view_;
     uint16_t layerMask_;
-    const std::optional<BoardArea>& area_;
-    std::vector<Stroke>& strokes_;
-    int16_t colour_ = 0;
+    std::vector<Stroke> strokes_;  // one item's figures
 };
 
 } // namespace
@@ -232,26 +218,10 @@ bool ItemRenderer::drawTopDown(const ItemList& list, const std::optional<BoardAr
     // The figures in the reverse of their painting order, so that each pixel is drawn once, by
     // the figure on top, and the figures hidden under those drawn before them are left out: the
     // redraw costs what shows rather than how often the items overlap.
-    thread_local std::vector<Stroke> strokes;
-    strokes.clear();
-    try {
-        PaintingOrder(layerMask_, area, strokes).walk(list);
-    } catch (const std::bad_alloc&) {
-        // No room to hold the figures: drawn in painting order instead, which needs none.
-        strokes = std::vector<Stroke>();
-        return false;
-    }
     const TopDownDrawing topDown;
     if (!topDown.active()) return false;
-    for (auto s = strokes.rbegin(); s != strokes.rend(); ++s) {
-        ViewPainter painter(Pen(s->colour), view_);
-        switch (s->kind) {
-        case Stroke::Kind::thinLine: painter.thinLine(s->from, s->to); break;
-        case Stroke::Kind::wideLine: painter.wideLine(s->from, s->to, s->size); break;
-        case Stroke::Kind::disc: painter.disc(s->from, s->size, s->hole); break;
-        }
-    }
-    return true;
+    BackwardPainter painter(view_, layerMask_);
+    return walkLayerPassesBackward(list, layerMask_, painter, area ? &*area : nullptr);
 }
 
 BoardItem* ItemRenderer::eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
