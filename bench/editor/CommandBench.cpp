@@ -3,8 +3,8 @@
 // file, and the same for a board of 1 000 000 items spread over the whole board (a fifth of them
 // in the first view); BLOCK MOVE of 10 000 items, and its undo (Ctrl+Z, with the redraw of the
 // view) beside it. Each figure is the run with the command less the same run without it, best of
-// three, in wall time and in the processor time of the programs run (which a machine shared with
-// other work disturbs far less).
+// three (the runs compared taking turns, after one run of each not counted), in wall time and in
+// the processor time of the programs run (which a machine shared with other work disturbs far less).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -34,20 +35,31 @@ struct Took {
     Took operator-(const Took& other) const { return {wall - other.wall, cpu - other.cpu}; }
 };
 
-Took timed(const std::string& command)
+Took once(const std::string& command)
 {
-    Took best;
-    for (int i = 0; i < 3; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const double cpuStart = childCpu();
-        if (std::system(command.c_str()) < 0) return {-1, -1};
-        best.wall = std::min(best.wall, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        best.cpu = std::min(best.cpu, childCpu() - cpuStart);
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = childCpu();
+    if (std::system(command.c_str()) < 0) return {-1, -1};
+    return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), childCpu() - cpuStart};
+}
+
+// The best of three runs of each command, wall and processor time each on its own, after one run
+// of each not counted; the commands take turns, the first of each round changing from round to
+// round, so that a change in the machine's speed meets them all alike.
+std::vector<Took> timedTogether(const std::vector<std::string>& commands)
+{
+    for (const std::string& command : commands) (void)once(command);
+    std::vector<Took> best(commands.size());
+    for (std::size_t round = 0; round < 3; ++round) {
+        for (std::size_t turn = 0; turn < commands.size(); ++turn) {
+            const std::size_t which = (round + turn) % commands.size();
+            const Took took = once(commands[which]);
+            best[which].wall = std::min(best[which].wall, took.wall);
+            best[which].cpu = std::min(best[which].cpu, took.cpu);
+        }
     }
     return best;
 }
-
-double seconds(const std::string& command) { return timed(command).wall; }
 
 // Items spread over the area the first view shows, (4000, 4000) to (8000, 8000), wholly inside it: vectors,
 // traces, pins and texts in turn on layers 0 to 7.
@@ -101,11 +113,15 @@ std::string loadScript(const std::string& name)
            "click 359 144\nwait 4\ntype " + name + "\nkey ENTER\nwait 4\nclick 382 217\nwait 4\n";
 }
 
+// The command that runs the headless editor under the script (written to a file of its own, so
+// that commands made earlier still run their own scripts).
 std::string editor(const fs::path& dir, const std::string& script)
 {
-    std::ofstream(dir / "script.txt") << script;
+    static int scripts = 0;
+    const std::string name = "script" + std::to_string(++scripts) + ".txt";
+    std::ofstream(dir / name) << script;
     return "cd " + dir.string() + " && CARVIX_VIDEO=headless CARVIX_DRIVES=C=" + dir.string() +
-           " CARVIX_SCRIPT=script.txt " CARVIX_BINARY_DIR "/src/editor/carvix > /dev/null 2>&1";
+           " CARVIX_SCRIPT=" + name + " " CARVIX_BINARY_DIR "/src/editor/carvix > /dev/null 2>&1";
 }
 
 }  // namespace
@@ -119,15 +135,20 @@ int main()
 
     writeSpreadBoard(dir / "MILLION.PCB", 1000000);
 
-    const Took start = timed(editor(dir, startScript));
     const struct {
         const char* file;
         const char* name;
     } boards[] = {{"BIG.PCB", "100000 items"}, {"MILLION.PCB", "1000000 items spread over the board"}};
+    Took start;
     for (const auto& board : boards) {
-        const Took load = timed(editor(dir, loadScript(board.file))) - start;
-        const Took plot = timed("cd " + dir.string() + " && " CARVIX_BINARY_DIR "/src/plot/plotwell -OPS -Pfile -L0 " +
-                                board.file + " > /dev/null 2>&1");
+        // The editor started alone, the load, and Plotwell reading the same file, in turns.
+        const std::vector<Took> took = timedTogether(
+            {editor(dir, startScript), editor(dir, loadScript(board.file)),
+             "cd " + dir.string() + " && " CARVIX_BINARY_DIR "/src/plot/plotwell -OPS -Pfile -L0 " + board.file +
+                 " > /dev/null 2>&1"});
+        start = took[0];
+        const Took load = took[1] - start;
+        const Took plot = took[2];
         std::printf("LOAD PCB of %s with redraw: %.3f s (%.3f s processor); Plotwell reading the same file (no layer "
                     "plotted): %.3f s (%.3f s); ratio %.1f (%.1f)\n",
                     board.name, load.wall, load.cpu, plot.wall, plot.cpu, load.wall / plot.wall, load.cpu / plot.cpu);
@@ -137,16 +158,17 @@ int main()
                     board.name, load.cpu / plot.cpu);
     }
 
-    const double loaded = seconds(editor(dir, loadScript("TENK.PCB")));
     // BLOCK MOVE over the whole first view, from its middle 100 units to the right.
     const std::string blockMove = loadScript("TENK.PCB") +
         "move 190 8\nwait 4\nmove 180 80\nwait 4\nclick 180 80\nwait 4\n"
         "click 52 280\nwait 4\nclick 433 32\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
-    const double moved = seconds(editor(dir, blockMove)) - loaded;
-    std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start.wall);
-    const double undone = seconds(editor(dir, blockMove + "key CTRL+Z\nwait 4\n")) - loaded - moved;
-    std::printf("Undo of that BLOCK MOVE: %.3f s; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
-    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
+    const std::vector<Took> edits = timedTogether({editor(dir, loadScript("TENK.PCB")), editor(dir, blockMove),
+                                                   editor(dir, blockMove + "key CTRL+Z\nwait 4\n")});
+    // In processor time: a command of a few tens of milliseconds is lost in the wall time's swings.
+    const double loaded = edits[0].cpu, moved = edits[1].cpu - loaded, undone = edits[2].cpu - edits[1].cpu;
+    std::printf("BLOCK MOVE of 10000 items: %.3f s processor (loading them: %.3f s)\n", moved, loaded - start.cpu);
+    std::printf("Undo of that BLOCK MOVE: %.3f s processor; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
+    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move (processor time)|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
 
     fs::remove_all(dir);
     return 0;

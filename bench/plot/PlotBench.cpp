@@ -5,7 +5,8 @@
 // Then the plain board as Gerber and drill files and as a PDF page, with the time and size of what
 // each writes beside the LaserJet job's. Times are the best of the runs, both the processor time
 // of the program (user and system, the figure the ratios use: the machine is shared) and the
-// wall-clock time. Usage: plot_bench [items] [runs]
+// wall-clock time. It works in a directory of its own and leaves the plain board in
+// $TMPDIR/plot-bench/board.pcb for gerber_size_bench. Usage: plot_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/PinItem.h"
 #include "board/TextStream.h"
@@ -172,8 +173,13 @@ int main(int argc, char** argv)
 {
     const int items = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runs = argc > 2 ? std::atoi(argv[2]) : 3;
-    const fs::path dir = fs::temp_directory_path() / "plot-bench";
-    fs::create_directories(dir);
+    // A directory of this run's own: runs at the same time must not overwrite each other's boards.
+    std::string pattern = (fs::temp_directory_path() / "plot-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("plot_bench: work directory");
+        return 1;
+    }
+    const fs::path dir = pattern;
 
     compareWithGhostscript(dir, "dense", items, BoardKind::dense, runs);
     const Timing ours = compareWithGhostscript(dir, "plain", items, BoardKind::plain, runs);
@@ -203,5 +209,12 @@ int main(int argc, char** argv)
     row("Gerber and drill files", gerber, gerberBytes);
     row("PDF page", pdf, pdfBytes);
     std::printf("ratio PDF / LaserJet, plain board: %.2f (CPU), %.2f (wall)\n", pdf.cpu / ours.cpu, pdf.wall / ours.wall);
+
+    // The plain board stays where gerber_size_bench looks for it, put there whole.
+    const fs::path shared = fs::temp_directory_path() / "plot-bench";
+    fs::create_directories(shared);
+    fs::copy_file(dir / "board.pcb", dir / "board.copy");
+    fs::rename(dir / "board.copy", shared / "board.pcb");
+    fs::remove_all(dir);
     return 0;
 }

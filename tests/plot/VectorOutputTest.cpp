@@ -1,8 +1,8 @@
 // Gerber, Excellon and PDF output of the real plotwell program, read back by independent
-// programs: gerbv renders the Gerber and drill files, pdftoppm the PDF page and Ghostscript the
-// PostScript page of the same board. The pictures must light the same dots as the PostScript
-// page, to within one dot at the figures' edges. The board is made with the board model and
-// saved through its writer, as the editor saves a board.
+// programs: gerbv renders the Gerber and drill files, pdftoppm and Ghostscript the PDF page, and
+// Ghostscript the PostScript page of the same board. The pictures must light the same dots as
+// the PostScript page, to within one dot at the figures' edges. The board is made with the board
+// model and saved through its writer, as the editor saves a board.
 #include "PngReader.h"
 #include "RunProgram.h"
 
@@ -487,6 +487,12 @@ TEST_F(VectorOutput, PdfPageShowsThePrintedPage)
     ASSERT_EQ(pdf.width, 3300);
     ASSERT_EQ(pdf.height, 2550);
     expectSamePicture(page, pdf, "PDF page");
+    // The other reader draws the same page.
+    ASSERT_EQ(shell(inDir("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=pbmraw -r600 -sOutputFile=gspage.pbm page.pdf")), 0);
+    const Picture gsPdf = pageDots(readPbm(dir_ / "gspage.pbm"));
+    ASSERT_EQ(gsPdf.width, 3300);
+    ASSERT_EQ(gsPdf.height, 2550);
+    expectSamePicture(page, gsPdf, "PDF page by Ghostscript");
     // Both are pictures of the whole landscape sheet: the figures lie where the printed page puts them.
     const auto [x, y] = inkCorner(pdf);
     const auto [px, py] = inkCorner(page);
