@@ -164,10 +164,11 @@ int main()
         "click 52 280\nwait 4\nclick 433 32\nwait 4\nclick 242 156\nwait 4\nclick 252 156\nwait 4\n";
     const std::vector<Took> edits = timedTogether({editor(dir, loadScript("TENK.PCB")), editor(dir, blockMove),
                                                    editor(dir, blockMove + "key CTRL+Z\nwait 4\n")});
-    const double loaded = edits[0].wall, moved = edits[1].wall - loaded, undone = edits[2].wall - edits[1].wall;
-    std::printf("BLOCK MOVE of 10000 items: %.3f s (loading them: %.3f s)\n", moved, loaded - start.wall);
-    std::printf("Undo of that BLOCK MOVE: %.3f s; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
-    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
+    // In processor time: a command of a few tens of milliseconds is lost in the wall time's swings.
+    const double loaded = edits[0].cpu, moved = edits[1].cpu - loaded, undone = edits[2].cpu - edits[1].cpu;
+    std::printf("BLOCK MOVE of 10000 items: %.3f s processor (loading them: %.3f s)\n", moved, loaded - start.cpu);
+    std::printf("Undo of that BLOCK MOVE: %.3f s processor; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
+    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move (processor time)|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
 
     fs::remove_all(dir);
     return 0;

@@ -1,7 +1,8 @@
 // Times the redraw of the current view (frame, the items layer by layer, grid) over a generated
 // board of 100 000 items on the emulated VGA screen: at the start view, at the deepest zoom and
-// with fast drawing; each through the board list's spatial index, side by side with the walk of
-// the items it finds (drawing nothing) and with the redraw that walks every item.
+// with fast drawing; each through the board list's spatial index, drawn from the top down, side by
+// side with the same redraw in painting order, the walk of the items it finds (drawing nothing)
+// and the redraw that walks every item.
 // Usage: views_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/LayerPasses.h"
@@ -122,10 +123,11 @@ double bestOf(int runs, Body body)
     return best;
 }
 
-// One view's figures: the redraw through the board list's spatial index, the same walk of the
-// items it finds with no drawing, and the redraw that walks every item, side by side.
+// One view's figures: the redraw through the board list's spatial index, the same in painting
+// order, the same walk of the items it finds with no drawing, and the redraw that walks every
+// item, side by side.
 struct ViewTimes {
-    double indexed = 0, found = 0, whole = 0;
+    double indexed = 0, ordered = 0, found = 0, whole = 0;
     long items = 0;
 };
 
@@ -139,6 +141,9 @@ ViewTimes timeView(ViewWindow& view, int runs)
         t.items = w.visited;
     });
     t.indexed = bestOf(runs, [&] { redrawView(view); });
+    views::topDownRedraw = 0;
+    t.ordered = bestOf(runs, [&] { redrawView(view); });
+    views::topDownRedraw = 1;
     boardList.useIndex(false);
     t.whole = bestOf(runs, [&] { redrawView(view); });
     boardList.useIndex(true);
@@ -147,8 +152,9 @@ ViewTimes timeView(ViewWindow& view, int runs)
 
 void print(const char* name, const ViewTimes& t)
 {
-    std::printf("  %-38s %8.2f ms  (%ld items may show, walked in %.2f ms; every item walked: %.2f ms, %.1fx)\n",
-                name, t.indexed, t.items, t.found, t.whole, t.whole / t.indexed);
+    std::printf("  %-38s %8.2f ms  (in painting order %.2f ms, %.1fx; %ld items may show, walked in %.2f ms; "
+                "every item walked: %.2f ms, %.1fx)\n",
+                name, t.indexed, t.ordered, t.ordered / t.indexed, t.items, t.found, t.whole, t.whole / t.indexed);
 }
 
 } // namespace

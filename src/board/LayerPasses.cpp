@@ -4,9 +4,26 @@
 #include "board/ItemList.h"
 #include "board/SpatialIndex.h"
 
+#include <new>
 #include <vector>
 
 namespace board {
+
+namespace {
+
+// The items a pass visits in the list, complexes walked into, in the order of the walk.
+void gatherLayer(const ItemList& list, int layer, std::vector<const BoardItem*>& out)
+{
+    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
+        const BoardItem& item = *node->item;
+        if (item.isComplex())
+            gatherLayer(static_cast<const ComplexItem&>(item).members(), layer, out);
+        else if (item.layer == layer)
+            out.push_back(&item);
+    }
+}
+
+} // namespace
 
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor)
 {
@@ -56,6 +73,36 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
                 visitor.visit(*item, layer);
         }
     }
+}
+
+bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea* area)
+{
+    std::vector<const BoardItem*> passes[layerCount];
+    try {
+        std::vector<const BoardItem*> items;
+        SpatialIndex* const index = list.index();
+        if (!area || !index || !index->query(*area, items)) {
+            items.clear();
+            for (const ItemNode* node = list.head(); node; node = node->next.get()) items.push_back(node->item.get());
+        }
+        for (const BoardItem* item : items) {
+            if (item->isComplex()) {
+                for (int layer = 0; layer < layerCount; ++layer)
+                    if (layerMask & (1u << layer))
+                        gatherLayer(static_cast<const ComplexItem&>(*item).members(), layer, passes[layer]);
+            } else if (item->layer >= 0 && item->layer < layerCount && (layerMask & (1u << item->layer))) {
+                passes[item->layer].push_back(item);
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+    for (int layer = 0; layer < layerCount; ++layer) {
+        if (!(layerMask & (1u << layer))) continue;
+        visitor.beginPass(layer);
+        for (auto item = passes[layer].rbegin(); item != passes[layer].rend(); ++item) visitor.visit(**item, layer);
+    }
+    return true;
 }
 
 } // namespace board

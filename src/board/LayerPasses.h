@@ -29,6 +29,12 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
 // or when it cannot answer, every item.
 void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea& area);
 
+// The visits of walkLayerPasses (of the second, when an area is given) in exactly the reverse
+// order: layer 0's pass first, each pass from its last item to its first, the top of the picture
+// first. The items are gathered before the first visit; false, having visited nothing, when
+// there is no memory for that.
+bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea* area);
+
 // The items of one pass alone.
 void walkLayer(const ItemList& list, int layer, LayerPassVisitor& visitor);
 

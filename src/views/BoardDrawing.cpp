@@ -1,5 +1,6 @@
 #include "views/BoardDrawing.h"
 
+#include "platform/graphics/Coverage.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/CursorGuards.h"
 #include "toolkit/panels/Panel.h"
@@ -17,8 +18,12 @@ namespace views {
 using board::BoardArea;
 
 int16_t fastDrawing = 0;
+int16_t topDownRedraw = 1;
 
 namespace {
+
+// The pixels drawn so far by a top-down drawing; null when none is active.
+gfx::Coverage* drawnPixels = nullptr;
 
 // The pixels a figure may touch, relative to the view's panel, inclusive.
 struct FigureBox {
@@ -48,7 +53,7 @@ public:
         const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
         const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, right);
         const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
-        visible_ = x1 <= x2 && y1 <= y2;
+        visible_ = x1 <= x2 && y1 <= y2 && !(drawnPixels && drawnPixels->covered(x1, y1, x2, y2));
         if (!visible_) return;
         protected_.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
         gfx::setcolor(viewColour(pen.colour));
@@ -75,6 +80,23 @@ private:
 };
 
 } // namespace
+
+TopDownDrawing::TopDownDrawing()
+{
+    if (drawnPixels) return;
+    thread_local gfx::Coverage mask;
+    mask.reset(gfx::getmaxx() + 1, gfx::getmaxy() + 1);
+    if (!gfx::setcoverage(&mask)) return;
+    drawnPixels = &mask;
+    active_ = true;
+}
+
+TopDownDrawing::~TopDownDrawing()
+{
+    if (!active_) return;
+    gfx::setcoverage(nullptr);
+    drawnPixels = nullptr;
+}
 
 std::optional<BoardArea> viewArea(const ViewWindow& view)
 {

@@ -17,6 +17,29 @@ namespace views {
 // switched by the FAST command.
 extern int16_t fastDrawing;
 
+// Whether a redraw of a list draws its figures from the topmost down (see TopDownDrawing), 1 at
+// start, or in painting order (0), every dot painted over as often as figures overlap. Both leave
+// the same pixels; the second is the reference the first is held to.
+extern int16_t topDownRedraw;
+
+// For its lifetime, the figures drawn into views write only the pixels not yet drawn in it, and
+// a figure whose pixels all lie among those drawn is left out (the pointer kept away from it as
+// well). Figures given top first, each in one colour and copy mode as the board items' own are,
+// leave exactly the pixels the same figures leave drawn bottom first, with every pixel written
+// once. Inactive when graphics is not open or another is active: then every figure draws whole.
+class TopDownDrawing {
+public:
+    TopDownDrawing();
+    ~TopDownDrawing();
+    TopDownDrawing(const TopDownDrawing&) = delete;
+    TopDownDrawing& operator=(const TopDownDrawing&) = delete;
+
+    bool active() const { return active_; }
+
+private:
+    bool active_ = false;
+};
+
 // A line one pixel wide between the transformed points.
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 

@@ -12,6 +12,9 @@
 #include "views/ViewColours.h"
 #include "views/ViewWindow.h"
 
+#include <optional>
+#include <vector>
+
 namespace views {
 
 using board::BoardArea;
@@ -28,6 +31,7 @@ using board::TraceItem;
 using board::layerInMask;
 using board::visibleLayers;
 using board::walkLayerPasses;
+using board::walkLayerPassesBackward;
 
 namespace {
 
@@ -84,6 +88,51 @@ public:
 
 private:
     const ItemRenderer& renderer_;
+};
+
+// One figure of an item, kept to be drawn after the figures that follow it.
+struct Stroke {
+    enum class Kind : uint8_t { thinLine, wideLine, disc } kind;
+    bool hole;
+    int16_t size;  // a wide line's width, a disc's diameter
+    BoardPoint from, to;
+};
+
+// Draws the items it is given, each as ItemRenderer::draw would, but its figures from the last to
+// the first: given the items of a walk in reverse, it draws the picture from the top down.
+class BackwardPainter final : public LayerPassVisitor, private FigureSink {
+public:
+    BackwardPainter(const ViewWindow* view, uint16_t layerMask) : view_(view), layerMask_(layerMask) {}
+
+    void visit(const BoardItem& item, int) override
+    {
+        if (item.kind() == ItemKind::conic || !layerInMask(layerMask_, item.layer)) return;
+        strokes_.clear();
+        item.figure(*this);
+        ViewPainter painter(Pen(item.colour), view_);
+        for (auto s = strokes_.rbegin(); s != strokes_.rend(); ++s) {
+            switch (s->kind) {
+            case Stroke::Kind::thinLine: painter.thinLine(s->from, s->to); break;
+            case Stroke::Kind::wideLine: painter.wideLine(s->from, s->to, s->size); break;
+            case Stroke::Kind::disc: painter.disc(s->from, s->size, s->hole); break;
+            }
+        }
+    }
+
+private:
+    void thinLine(BoardPoint from, BoardPoint to) override { strokes_.push_back({Stroke::Kind::thinLine, false, 0, from, to}); }
+    void wideLine(BoardPoint from, BoardPoint to, int16_t width) override
+    {
+        strokes_.push_back({Stroke::Kind::wideLine, false, width, from, to});
+    }
+    void disc(BoardPoint centre, int16_t diameter, bool hole) override
+    {
+        strokes_.push_back({Stroke::Kind::disc, hole, diameter, centre, centre});
+    }
+
+    const ViewWindow* view_;
+    uint16_t layerMask_;
+    std::vector<Stroke> strokes_;  // one item's figures
 };
 
 } // namespace
@@ -152,14 +201,27 @@ void ItemRenderer::unhighlight(const BoardItem& item) const
 void ItemRenderer::drawAll(const ItemList& list) const
 {
     toolkit::setCursorShape(toolkit::hourglassShape);
-    ScreenPasses passes(*this);
     // Only the items that can show in the view, when the list has a spatial index.
     const std::optional<BoardArea> area = view_ ? viewArea(*view_) : std::nullopt;
-    if (area)
-        walkLayerPasses(list, layerMask_, passes, *area);
-    else
-        walkLayerPasses(list, layerMask_, passes);
+    if (!(view_ && topDownRedraw && drawTopDown(list, area))) {
+        ScreenPasses passes(*this);
+        if (area)
+            walkLayerPasses(list, layerMask_, passes, *area);
+        else
+            walkLayerPasses(list, layerMask_, passes);
+    }
     toolkit::setCursorShape(toolkit::arrowShape);
+}
+
+bool ItemRenderer::drawTopDown(const ItemList& list, const std::optional<BoardArea>& area) const
+{
+    // The figures in the reverse of their painting order, so that each pixel is drawn once, by
+    // the figure on top, and the figures hidden under those drawn before them are left out: the
+    // redraw costs what shows rather than how often the items overlap.
+    const TopDownDrawing topDown;
+    if (!topDown.active()) return false;
+    BackwardPainter painter(view_, layerMask_);
+    return walkLayerPassesBackward(list, layerMask_, painter, area ? &*area : nullptr);
 }
 
 BoardItem* ItemRenderer::eachEnclosed(ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,

@@ -7,6 +7,7 @@
 #include "views/Pen.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace board { class BoardItem; }
 
@@ -35,7 +36,8 @@ public:
     void unhighlight(const board::BoardItem& item) const;
 
     // Every item of the list in the layer passes, layer 7 first and layer 0 last, on top; the
-    // pointer shows the hourglass meanwhile.
+    // pointer shows the hourglass meanwhile. With topDownRedraw on, the figures are drawn from
+    // the top down instead (TopDownDrawing), to the same pixels.
     void drawAll(const board::ItemList& list) const;
 
     // Highlights (un-highlights) every item the rectangle encloses; the last of them comes back.
@@ -43,6 +45,9 @@ public:
     board::BoardItem* unhighlightIn(board::ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2) const;
 
 private:
+    // drawAll from the top down; false, having drawn nothing, when it cannot be done.
+    bool drawTopDown(const board::ItemList& list, const std::optional<board::BoardArea>& area) const;
+
     // Shows every item the rectangle encloses with `show`; the last of them comes back.
     board::BoardItem* eachEnclosed(board::ItemList& list, int16_t x1, int16_t y1, int16_t x2, int16_t y2,
                             void (ItemRenderer::*show)(const board::BoardItem&) const) const;

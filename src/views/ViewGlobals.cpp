@@ -41,6 +41,7 @@ void resetViewGlobals()
     gridSpacing = startSpacing;
     snapSpacing = startSpacing;
     fastDrawing = 0;
+    topDownRedraw = 1;
     delete readout;
     readout = nullptr;
 }

@@ -12,7 +12,7 @@
 #include "board/Layers.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardWriter.h"
@@ -37,7 +37,7 @@ using board::ItemList;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::currentLayer;

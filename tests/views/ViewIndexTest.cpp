@@ -11,6 +11,7 @@
 #include "board/VectorItem.h"
 #include "views/Redraw.h"
 
+#include <algorithm>
 #include <random>
 
 using board::BoardItem;
@@ -37,6 +38,52 @@ using ViewIndex = ViewFixture;
 struct ViewShape {
     int16_t originX, originY, extentX, extentY;
 };
+
+// A board crowded over the view: discs and bands of every size piled on one another, so that
+// most figures are hidden under others, and some reach in from outside.
+void crowdedBoard(std::mt19937& random, const ViewWindow& view)
+{
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    auto inView = [&](int margin) -> BoardPoint {
+        return {int16_t(view.originX - margin + below(view.extentX + 2 * margin)),
+                int16_t(view.originY - margin + below(view.extentY + 2 * margin))};
+    };
+    const int scale = std::max<int>(view.extentX, view.extentY);
+    for (int i = 0; i < 1500; ++i) {
+        currentLayer = int16_t(below(8));
+        const BoardPoint a = inView(scale / 8);
+        switch (below(4)) {
+        case 0: {
+            const auto outer = int16_t(scale / 200 + below(scale / 10 + 1));
+            boardList.add(std::make_unique<PinItem>(a.x, a.y, PinSize{outer, outer, int16_t(below(outer))}));
+            break;
+        }
+        case 1: {
+            const BoardPoint b = inView(scale / 8);
+            auto trace = std::make_unique<TraceItem>(a.x, a.y, b.x, b.y);
+            trace->setWidth(int16_t(scale / 400 + below(scale / 20 + 1)));
+            boardList.add(std::move(trace));
+            break;
+        }
+        case 2: {
+            const BoardPoint b = inView(scale / 8);
+            boardList.add(std::make_unique<VectorItem>(a.x, a.y, b.x, b.y));
+            break;
+        }
+        default: {
+            auto complex = std::make_unique<ComplexItem>(a.x, a.y);
+            for (int n = 1 + below(3); n > 0; --n) {
+                currentLayer = int16_t(below(8));
+                const BoardPoint m = inView(scale / 8);
+                const auto outer = int16_t(scale / 100 + below(scale / 15 + 1));
+                complex->addMember(std::make_unique<PinItem>(m.x, m.y, PinSize{outer, outer, int16_t(outer / 3)}));
+            }
+            boardList.add(std::move(complex));
+            break;
+        }
+        }
+    }
+}
 
 // A board of every kind of item, half of them anywhere and half with their points just outside
 // (or just inside) one of the view's edges, by up to a few pixels and their own reach.
@@ -106,16 +153,17 @@ void randomBoard(std::mt19937& random, const ViewWindow& view)
     }
 }
 
+const ViewShape shapes[] = {
+    {4000, 4000, 4000, 4000},  // the start view
+    {5500, 3500, 1000, 1000},  // the deepest zoom
+    {2000, 1000, 600, 2400},   // tall board units per pixel
+    {7000, 6000, 3000, 500},   // wide ones
+    {-300, -200, 11500, 8500}, // the whole board
+    {9000, 200, 300, 300},
+};
+
 TEST_F(ViewIndex, RedrawShowsThePixelsOfTheWholeWalk)
 {
-    const ViewShape shapes[] = {
-        {4000, 4000, 4000, 4000},  // the start view
-        {5500, 3500, 1000, 1000},  // the deepest zoom
-        {2000, 1000, 600, 2400},   // tall board units per pixel
-        {7000, 6000, 3000, 500},   // wide ones
-        {-300, -200, 11500, 8500}, // the whole board
-        {9000, 200, 300, 300},
-    };
     for (pc::Adapter adapter : {pc::Adapter::vga, pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::herc}) {
         SCOPED_TRACE(pc::adapterName(adapter));
         TearDown();
@@ -147,6 +195,55 @@ TEST_F(ViewIndex, RedrawShowsThePixelsOfTheWholeWalk)
         fastDrawing = 0;
         boardList.useIndex(false);
         EXPECT_LT(fewest, 1000u) << "the small views leave many items out";
+    }
+}
+
+// Drawn from the top down, leaving out the figures hidden under others, a redraw shows exactly the
+// pixels of the redraw in painting order: on every screen and view shape, fast drawing on and off,
+// on boards spread out and crowded, with and without the spatial index, the pointer in the view.
+TEST_F(ViewIndex, TopDownRedrawShowsThePixelsOfThePaintingOrder)
+{
+    for (pc::Adapter adapter : {pc::Adapter::vga, pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::herc}) {
+        SCOPED_TRACE(pc::adapterName(adapter));
+        TearDown();
+        startScreen(adapter);
+        ViewWindow& view = *openFirstView();
+        const toolkit::Panel& panel = *view.panel;
+        toolkit::setPointerPosition((panel.x1 + panel.x2) / 2, (panel.y1 + std::min<int>(panel.y2, gfx::getmaxy())) / 2);
+        toolkit::showCursor();
+        std::mt19937 random(23);
+        for (const ViewShape& shape : shapes) {
+            view.originX = shape.originX, view.originY = shape.originY;
+            view.extentX = shape.extentX, view.extentY = shape.extentY;
+            for (bool crowded : {false, true}) {
+                boardList.useIndex(false);
+                while (boardList.head()) boardList.remove(boardList.head()->item.get(), true);
+                if (crowded)
+                    crowdedBoard(random, view);
+                else
+                    randomBoard(random, view);
+                for (int16_t fast : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << "view at " << shape.originX << "," << shape.originY << " over "
+                                                    << shape.extentX << " x " << shape.extentY << ", fast " << fast
+                                                    << (crowded ? ", crowded" : ""));
+                    fastDrawing = fast;
+                    boardList.useIndex(fast == 1);
+                    views::topDownRedraw = 0;
+                    redrawView(view);
+                    const std::vector<uint8_t> inOrder = screen();
+                    views::topDownRedraw = 1;
+                    redrawView(view);
+                    const std::vector<uint8_t> topDown = screen();
+                    ASSERT_EQ(topDown.size(), inOrder.size());
+                    std::size_t differing = 0;
+                    for (std::size_t i = 0; i < topDown.size(); ++i) differing += topDown[i] != inOrder[i];
+                    EXPECT_EQ(differing, 0u) << "pixels differ";
+                }
+            }
+        }
+        fastDrawing = 0;
+        boardList.useIndex(false);
+        toolkit::hideCursor();
     }
 }
 

@@ -176,6 +176,7 @@ void initgraph(int* graphdriver, int* graphmode, const char* path, const void* e
     if (!device) return fail(graphdriver, error < 0 ? error : errorGeneral);
 
     s.device = std::move(device);
+    s.coverage = nullptr;
     s.image = &image;
     s.driver = driver;
     s.mode = mode;
@@ -189,6 +190,7 @@ void closegraph()
     detail::GraphState& s = state();
     s.device.reset();
     s.image = nullptr;
+    s.coverage = nullptr;
 }
 
 void restorecrtmode()

@@ -39,6 +39,8 @@ struct GraphState {
     int defaultPalette[16] = {};
     // Figures write a one-bit device's rows directly; off, every dot goes through the device.
     bool directDots = true;
+    // While set, figures write only the dots it does not cover yet, and cover them (setcoverage).
+    Coverage* coverage = nullptr;
 };
 
 // The state itself, initialised before any code runs (no order of start-up to mind), read

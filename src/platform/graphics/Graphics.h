@@ -8,6 +8,8 @@
 
 namespace gfx {
 
+class Coverage;
+
 // Driver numbers of initgraph. Numbers 6, 8 and 10 belong to no driver. Drivers installed with
 // installuserdriver get numbers from firstUserDriver on.
 enum GraphicsDriver : int {
@@ -213,6 +215,12 @@ bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int
 // or hand every run and dot to the device, as on any other device. The two draw the same dots;
 // the second is the reference that tests hold the first to.
 void setdirectdots(bool on);
+
+// Figures write only the dots `mask` does not cover yet and cover every dot they write, whatever
+// the write mode, until setcoverage(nullptr) (see Coverage.h); every dot then goes through the
+// device's own calls. The mask must be the device's size: the answer is false, and no mask is set,
+// when it is not or graphics is not open. initgraph and closegraph set none.
+bool setcoverage(Coverage* mask);
 
 // --- For the library's extensions -------------------------------------------------------------
 

@@ -45,13 +45,16 @@ bool patternBit(uint16_t pattern, int64_t i) { return (pattern >> (15 - (i & 15)
 } // namespace
 
 Painter::Painter(Device& device, ClipRect clip)
-    : device_(device), clip_(clip), rows_(state().directDots ? device.dotRows() : DotRows{})
+    : device_(device), clip_(clip),
+      rows_(state().directDots && !state().coverage ? device.dotRows() : DotRows{}),
+      coverage_(state().coverage)
 {
 }
 
 void Painter::plot(int x, int y, int colour, WriteMode mode)
 {
     if (x < clip_.x1 || x > clip_.x2 || y < clip_.y1 || y > clip_.y2) return;
+    if (coverage_ && !coverage_->take(x, y)) return;
     if (rows_.bits)
         DotWriter(rows_, colour, mode).dot(x, y);
     else
@@ -65,7 +68,9 @@ void Painter::span(int x1, int x2, int y, int colour, WriteMode mode)
     x1 = std::max(x1, clip_.x1);
     x2 = std::min(x2, clip_.x2);
     if (x1 > x2) return;
-    if (rows_.bits)
+    if (coverage_)
+        coverage_->takeSpan(x1, x2, y, [&](int a, int b) { device_.fillSpan(a, b, y, colour, mode); });
+    else if (rows_.bits)
         DotWriter(rows_, colour, mode).span(x1, x2, y);
     else
         device_.fillSpan(x1, x2, y, colour, mode);
@@ -78,7 +83,9 @@ void Painter::column(int x, int y1, int y2, int colour, WriteMode mode)
     y1 = std::max(y1, clip_.y1);
     y2 = std::min(y2, clip_.y2);
     if (y1 > y2) return;
-    if (rows_.bits)
+    if (coverage_)
+        coverage_->takeColumn(x, y1, y2, [&](int a, int b) { device_.fillColumn(x, a, b, colour, mode); });
+    else if (rows_.bits)
         DotWriter(rows_, colour, mode).column(x, y1, y2);
     else
         device_.fillColumn(x, y1, y2, colour, mode);
@@ -86,6 +93,17 @@ void Painter::column(int x, int y1, int y2, int colour, WriteMode mode)
 
 void Painter::run(bool xMajor, int lo, int hi, int n, int colour, WriteMode mode)
 {
+    if (coverage_) {
+        if (xMajor)
+            coverage_->takeSpan(lo, hi, n, [&](int a, int b) {
+                a == b ? device_.setPixel(a, n, colour, mode) : device_.fillSpan(a, b, n, colour, mode);
+            });
+        else
+            coverage_->takeColumn(n, lo, hi, [&](int a, int b) {
+                a == b ? device_.setPixel(n, a, colour, mode) : device_.fillColumn(n, a, b, colour, mode);
+            });
+        return;
+    }
     if (rows_.bits) {
         const DotWriter dots(rows_, colour, mode);
         if (xMajor)
@@ -197,6 +215,14 @@ void Painter::patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour
     x2 = std::min(x2, clip_.x2);
     if (x1 > x2) return;
     const uint8_t row = rows[y & 7];
+    if (coverage_)
+        coverage_->takeSpan(x1, x2, y, [&](int a, int b) { patternRun(a, b, y, row, colour); });
+    else
+        patternRun(x1, x2, y, row, colour);
+}
+
+void Painter::patternRun(int x1, int x2, int y, uint8_t row, int colour)
+{
     if (rows_.bits) {
         DotWriter(rows_, colour, WriteMode::copy).patternSpan(x1, x2, y, row);
         return;

@@ -2,6 +2,7 @@
 // Rasterises the library's figures onto a Device inside one clip rectangle, in absolute device
 // coordinates. Every figure sets each of its pixels once, so exclusive-or drawing of the same
 // figure twice leaves the device as it was, clipped parts included.
+#include "platform/graphics/Coverage.h"
 #include "platform/graphics/Device.h"
 #include "platform/graphics/GraphState.h"
 
@@ -21,8 +22,9 @@ struct SweepOffsets {
 
 class Painter {
 public:
-    // On a device that hands out its dot rows (and with direct drawing on) the figures write the
-    // rows themselves; otherwise every run and dot goes through the device.
+    // On a device that hands out its dot rows (and with direct drawing on and no coverage mask
+    // set) the figures write the rows themselves; otherwise every run and dot goes through the
+    // device, only where the coverage mask, if one is set, does not cover it yet.
     Painter(Device& device, ClipRect clip);
 
     void plot(int x, int y, int colour, WriteMode mode);
@@ -49,10 +51,13 @@ public:
 private:
     // One run of a line (a span, a column or a dot) to the rows or the device.
     void run(bool xMajor, int lo, int hi, int n, int colour, WriteMode mode);
+    // A clipped horizontal run painted with one pattern row.
+    void patternRun(int x1, int x2, int y, uint8_t row, int colour);
 
     Device& device_;
     ClipRect clip_;
     DotRows rows_;
+    Coverage* coverage_;
 };
 
 } // namespace gfx::detail

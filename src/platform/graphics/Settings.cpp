@@ -1,5 +1,6 @@
 // The state operations: screen queries, pages, colours, write mode, line and fill styles,
 // viewport, text justification and palette.
+#include "platform/graphics/Coverage.h"
 #include "platform/graphics/GraphState.h"
 #include "platform/graphics/Painter.h"
 
@@ -69,6 +70,16 @@ void setwritemode(int mode)
 }
 
 void setdirectdots(bool on) { state().directDots = on; }
+
+bool setcoverage(Coverage* mask)
+{
+    state().coverage = nullptr;
+    if (!mask) return true;
+    if (!ready() || mask->width() != state().device->width() || mask->height() != state().device->height())
+        return false;
+    state().coverage = mask;
+    return true;
+}
 
 void setlinestyle(int linestyle, unsigned upattern, int thickness)
 {

@@ -5,6 +5,7 @@
 #include "platform/pc/ScreenDrivers.h"
 
 #include "ChildProgram.h"
+#include "FreshProgram.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
+        ::test::resetAllGlobals();
         std::string error;
         window = SdlHost::open(1, error);
         ASSERT_TRUE(window) << error;
