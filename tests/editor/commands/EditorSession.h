@@ -3,6 +3,7 @@
 // directory), and reads back what it left: the board files it saved, its screenshots, its output
 // and exit status. The script is built from the places where the menus, the dialogs and the first
 // view lie on the 640 x 480 screen.
+#include "FileWatch.h"
 #include "PngReader.h"
 #include "board/ItemList.h"
 
@@ -110,23 +111,6 @@ protected:
     test::PaletteImage shotOf(const std::string& name) const;
 
     std::string drive;  // the host directory of drive C:
-};
-
-// Watches a path while the editor runs: was a file by that name made there at some moment?
-class FileWatch {
-public:
-    explicit FileWatch(const std::filesystem::path& watched);
-    ~FileWatch();
-    FileWatch(const FileWatch&) = delete;
-    FileWatch& operator=(const FileWatch&) = delete;
-    // Whether the file was created (or renamed into place) since the watch began. The kernel keeps
-    // the events until they are read, so a file that lived for a moment is not missed.
-    bool seen();
-
-private:
-    int fd_ = -1;
-    std::string name_;
-    bool seen_ = false;
 };
 
 // One line per item in list order, as the board tests describe items.

@@ -92,7 +92,7 @@ TEST_F(PlantedFiles, ASwapFileNameTakenByALinkDirectoryOrFifoIsLeftAlone)
         case Kind::fifo: ASSERT_EQ(mkfifo(planted.c_str(), 0600), 0); break;
         }
 
-        FileWatch swapOnD(path("d/VIRTRAM.$$$"));
+        test::FileWatch swapOnD(path("d/VIRTRAM.$$$"));
         const Result result = run(busyScript(), {smallHeap, twoDrives()});
         EXPECT_TRUE(swapOnD.seen()) << "the swap file went to drive D:";
         EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;

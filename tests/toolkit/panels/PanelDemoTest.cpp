@@ -1,16 +1,14 @@
 // The panel demo played headless under an input script: a panel dragged with the right button,
 // another brought to the front and resized by its grip, as the screenshots show.
 #include "ChildProgram.h"
+#include "FileWatch.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <thread>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -36,18 +34,11 @@ DemoRun runDemo(const std::string& script, const std::filesystem::path& drive, c
 {
     std::vector<std::string> environment{"CARVIX_VIDEO=headless", "CARVIX_ADAPTER=vga", "CARVIX_DRIVES=C=" + drive.string()};
     environment.insert(environment.end(), settings.begin(), settings.end());
+    ::test::FileWatch swapFile(drive / "VIRTRAM.$$$");
     DemoRun demo;
-    std::atomic<bool> done{false};
-    std::thread watch([&] {
-        while (!done) {
-            if (std::filesystem::exists(drive / "VIRTRAM.$$$")) demo.swapFileSeen = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    });
     demo.run = ::test::runProgram(
         {.program = CARVIX_BINARY_DIR "/tools/panel_demo", .environment = environment, .script = script});
-    done = true;
-    watch.join();
+    demo.swapFileSeen = swapFile.seen();
     return demo;
 }
 
