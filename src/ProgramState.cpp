@@ -1,5 +1,6 @@
 #include "ProgramState.h"
 
+#include "board/BoardHistory.h"
 #include "board/BoardSettings.h"
 #include "board/ItemList.h"
 #include "boardfile/BoardLoader.h"
@@ -22,6 +23,7 @@
 #include "views/ViewWindow.h"
 
 using board::ItemNode;
+using board::boardHistory;
 using board::boardList;
 using board::resetBoardSettings;
 using boardfile::resetBoardLoader;
@@ -43,8 +45,12 @@ void resetProgramState(pc::Adapter adapter)
     dos::resetDrives();
     gfx::resetGraphicsState();
 
-    // The board: no items, the settings new items take.
+    // The board: no undo history and no spatial index (the editor's start-up adds both), no
+    // items, the settings new items take.
+    boardList.setHistory(nullptr);
+    boardList.useIndex(false);
     while (ItemNode* node = boardList.head()) boardList.remove(node->item.get(), true);
+    boardHistory.reset();
     resetBoardSettings();
 
     // The board file: scanner, working paths, where the parser reports, the loader's hooks.

@@ -96,7 +96,7 @@ int main(int argc, char** argv)
     commandLine = {argc, argv};
     startGraphics();
     startInput();
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     inputState.breakAction = endWithBye;
     vmErrorHandler = vmErrorAbort;
 

@@ -99,7 +99,7 @@ int main(int argc, char** argv)
     openPanel(200, 140, 460, 330, 1);
     openPanel(360, 80, 560, 260, 2);
 
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     inputState.breakAction = endWithBye;
     showCursor();
     uint16_t before = 0;

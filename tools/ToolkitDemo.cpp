@@ -92,11 +92,11 @@ int main(int argc, char** argv)
         drawIcon(x, iconTop, icon, 1);
         x += iconSize(icon).width + 8;
     }
-    xorFrame(x, iconTop, x + 40, iconTop + 30, 15);
-    xorCorners(x + 50, iconTop, x + 90, iconTop + 30, 15);
+    xorFrame({x, iconTop, x + 40, iconTop + 30}, 15);
+    xorCorners({x + 50, iconTop, x + 90, iconTop + 30}, 15);
 
     startInput();
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     inputState.breakAction = endWithBye;
     showCursor();
     for (;;) {

@@ -8,7 +8,7 @@
 #include "board/ItemList.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardFile.h"
@@ -35,7 +35,7 @@ using board::ItemNode;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using boardfile::ReadResult;

@@ -9,7 +9,7 @@
 // $TMPDIR/plot-bench/board.pcb for gerber_size_bench. Usage: plot_bench [items] [runs]
 #include "board/ItemList.h"
 #include "board/PinItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
@@ -31,7 +31,7 @@ using board::ItemList;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using boardfile::writeBoard;

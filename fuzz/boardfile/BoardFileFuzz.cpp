@@ -1,7 +1,7 @@
 // Any bytes as a board file: the load must neither crash nor run over, and a board that loaded
 // cleanly must save, load and save again to the same bytes.
 #include "board/ItemList.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "boardfile/BoardFile.h"
 #include "boardfile/BoardWriter.h"
 
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 using board::ItemList;
-using board::TextStream;
+using boardfile::TextStream;
 using boardfile::ReadResult;
 using boardfile::loadBoardFrom;
 using boardfile::parserReports;

@@ -2,7 +2,6 @@
 
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/TextStream.h"
 
 #include <utility>
 
@@ -20,7 +19,6 @@ void BoardItem::setCircle(int16_t, int16_t, int16_t) {}
 void BoardItem::setSegment(int16_t, int16_t, int16_t, int16_t) {}
 void BoardItem::moveBy(int16_t, int16_t) {}
 BoardItem* BoardItem::copyBy(int16_t, int16_t) { return nullptr; }
-void BoardItem::write(TextStream& out) const { out.print(" LEVEL %d\n", layer); }
 void BoardItem::spare(int16_t, int16_t) {}
 BoardPoint BoardItem::minCorner() { return {}; }
 BoardPoint BoardItem::maxCorner() { return {}; }

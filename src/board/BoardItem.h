@@ -13,7 +13,6 @@
 namespace board {
 
 class FigureSink;
-class TextStream;
 
 // The six kinds of board item.
 enum class ItemKind { vector, trace, conic, pin, text, complex };
@@ -35,7 +34,6 @@ public:
     // Puts a copy moved by (dx, dy) in front of the board list and returns it; a kind that is not
     // copied one by one (conic, complex) makes none and returns null.
     virtual BoardItem* copyBy(int16_t dx, int16_t dy);
-    virtual void write(TextStream& out) const;  // the " LEVEL %d\n" line
     virtual void spare(int16_t a, int16_t b);
     virtual BoardPoint minCorner();
     virtual BoardPoint maxCorner();

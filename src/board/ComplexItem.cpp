@@ -1,7 +1,5 @@
 #include "board/ComplexItem.h"
 
-#include "board/TextStream.h"
-
 #include <algorithm>
 #include <utility>
 
@@ -26,16 +24,6 @@ void ComplexItem::moveBy(int16_t dx, int16_t dy)
 {
     x = wrap16(x + dx), y = wrap16(y + dy);
     for (ItemNode* node = members_->head(); node; node = node->next.get()) node->item->moveBy(dx, dy);
-}
-
-void ComplexItem::write(TextStream& out) const
-{
-    out.put("complex { \n");
-    BoardItem::write(out);
-    out.print("position %d %d\n", x, y);
-    if (name_) out.print("name \"%s\"\n", name_->c_str());
-    members_->writeAll(out);
-    out.put("}\n");
 }
 
 void ComplexItem::spare(int16_t a, int16_t b)

@@ -30,7 +30,6 @@ public:
 
     void setPoint(int16_t x, int16_t y) override;
     void moveBy(int16_t dx, int16_t dy) override;
-    void write(TextStream& out) const override;
     void spare(int16_t a, int16_t b) override;
     BoardPoint minCorner() override;
     BoardPoint maxCorner() override;

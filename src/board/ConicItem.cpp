@@ -1,7 +1,6 @@
 #include "board/ConicItem.h"
 
 #include "board/Figure.h"
-#include "board/TextStream.h"
 
 #include <utility>
 
@@ -15,14 +14,6 @@ ConicItem::ConicItem(int16_t x, int16_t y, int16_t radius)
 void ConicItem::setCircle(int16_t cx, int16_t cy, int16_t r) { x = cx, y = cy, radius = r; }
 
 void ConicItem::moveBy(int16_t dx, int16_t dy) { x = wrap16(x + dx), y = wrap16(y + dy); }
-
-void ConicItem::write(TextStream& out) const
-{
-    out.put("conic { \n");
-    BoardItem::write(out);
-    out.print("position %d %d %d\n", x, y, radius);
-    out.put("}\n");
-}
 
 BoardPoint ConicItem::minCorner() { return {wrap16(x - radius), wrap16(y - radius)}; }
 BoardPoint ConicItem::maxCorner() { return {wrap16(x + radius), wrap16(y + radius)}; }

@@ -16,7 +16,6 @@ public:
 
     void setCircle(int16_t x, int16_t y, int16_t radius) override;
     void moveBy(int16_t dx, int16_t dy) override;
-    void write(TextStream& out) const override;
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;
     BoardPoint maxCorner() override;

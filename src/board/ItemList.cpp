@@ -141,11 +141,6 @@ bool ItemList::removeNested(BoardItem* item)
     return false;
 }
 
-void ItemList::writeAll(TextStream& out) const
-{
-    for (const ItemNode* node = head_.get(); node; node = node->next.get()) node->item->write(out);
-}
-
 bool ItemList::encloses(BoardItem& item, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     if (!layerVisible(item.layer)) return false;

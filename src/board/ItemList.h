@@ -9,7 +9,6 @@
 namespace board {
 
 class BoardHistory;
-class TextStream;
 
 // Hears of the items a box operation changes, one item at a time.
 class ItemListWatcher {
@@ -75,8 +74,6 @@ public:
     // complexes, at any depth; a complex left without members goes with it. False when the item
     // is nowhere in the list.
     bool removeNested(BoardItem* item);
-
-    void writeAll(TextStream& out) const;
 
     ItemNode* head() const { return head_.get(); }
     bool empty() const { return !head_; }

@@ -3,7 +3,6 @@
 #include "board/Figure.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/TextStream.h"
 
 #include <utility>
 
@@ -26,17 +25,8 @@ BoardItem* PinItem::copyBy(int16_t dx, int16_t dy)
     return placeCopy(makeOnLayer<PinItem>(layer, x, y, PinSize{outerX, outerY, inner}), dx, dy);
 }
 
-void PinItem::write(TextStream& out) const
-{
-    out.put("pin { \n");
-    BoardItem::write(out);
-    out.print("position %d %d %d %d %d\n", x, y, outerX, outerY, inner);
-    out.put("}\n");
-}
-
 BoardPoint PinItem::minCorner() { return {wrap16(x - outerX), wrap16(y - outerY)}; }
 BoardPoint PinItem::maxCorner() { return {wrap16(x + outerX), wrap16(y + outerY)}; }
-
 
 void PinItem::rotateQuarter(int16_t p, int16_t q)
 {

@@ -29,7 +29,6 @@ public:
 
     void moveBy(int16_t dx, int16_t dy) override;
     BoardItem* copyBy(int16_t dx, int16_t dy) override;
-    void write(TextStream& out) const override;
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;  // twice the size of the drawn disc
     BoardPoint maxCorner() override;

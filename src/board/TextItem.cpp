@@ -4,7 +4,6 @@
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "board/StrokeFont.h"
-#include "board/TextStream.h"
 
 #include <cstring>
 #include <utility>
@@ -36,16 +35,6 @@ BoardItem* TextItem::copyBy(int16_t dx, int16_t dy)
     auto copy = makeOnLayer<TextItem>(layer, x, y, text(), size);
     currentTextAngle = savedAngle;
     return placeCopy(std::move(copy), dx, dy);
-}
-
-void TextItem::write(TextStream& out) const
-{
-    // A text without a string is written with an empty one, which reads back as no lettering.
-    out.put("text { \n");
-    BoardItem::write(out);
-    out.print("position %d %d\n", x, y);
-    out.print("%d %d \"%s\"\n", size, angle, text_ ? text_->c_str() : "");
-    out.put("}\n");
 }
 
 namespace {

@@ -36,7 +36,6 @@ public:
     void setPoint(int16_t x, int16_t y) override;
     void moveBy(int16_t dx, int16_t dy) override;
     BoardItem* copyBy(int16_t dx, int16_t dy) override;
-    void write(TextStream& out) const override;
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;
     BoardPoint maxCorner() override;

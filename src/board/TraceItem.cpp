@@ -3,7 +3,6 @@
 #include "board/Figure.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/TextStream.h"
 
 #include <algorithm>
 #include <utility>
@@ -31,15 +30,6 @@ BoardItem* TraceItem::copyBy(int16_t dx, int16_t dy)
     auto copy = makeOnLayer<TraceItem>(layer, x1, y1, x2, y2);
     copy->setWidth(width);
     return placeCopy(std::move(copy), dx, dy);
-}
-
-void TraceItem::write(TextStream& out) const
-{
-    out.put("trace { \n");
-    BoardItem::write(out);
-    out.print("position %d %d %d %d\n", x1, y1, x2, y2);
-    out.print("width %d\n", width);
-    out.put("}\n");
 }
 
 BoardPoint TraceItem::minCorner() { return {std::min(x1, x2), std::min(y1, y2)}; }

@@ -3,7 +3,6 @@
 #include "board/Figure.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
-#include "board/TextStream.h"
 
 #include <algorithm>
 #include <utility>
@@ -29,14 +28,6 @@ void VectorItem::moveBy(int16_t dx, int16_t dy)
 BoardItem* VectorItem::copyBy(int16_t dx, int16_t dy)
 {
     return placeCopy(makeOnLayer<VectorItem>(layer, x1, y1, x2, y2), dx, dy);
-}
-
-void VectorItem::write(TextStream& out) const
-{
-    out.put("vector { \n");
-    BoardItem::write(out);
-    out.print("position %d %d %d %d\n", x1, y1, x2, y2);
-    out.put("}\n");
 }
 
 BoardPoint VectorItem::minCorner() { return {std::min(x1, x2), std::min(y1, y2)}; }

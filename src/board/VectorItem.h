@@ -16,7 +16,6 @@ public:
     void setSegment(int16_t x1, int16_t y1, int16_t x2, int16_t y2) override;
     void moveBy(int16_t dx, int16_t dy) override;
     BoardItem* copyBy(int16_t dx, int16_t dy) override;
-    void write(TextStream& out) const override;
     void spare(int16_t, int16_t) override {}
     BoardPoint minCorner() override;
     BoardPoint maxCorner() override;

@@ -1,9 +1,9 @@
 #include "boardfile/BoardFile.h"
 
 #include "board/HeapPages.h"
-#include "board/TextStream.h"
 #include "boardfile/BoardWriter.h"
 #include "boardfile/Scanner.h"
+#include "boardfile/TextStream.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -14,7 +14,6 @@
 namespace boardfile {
 
 using board::ItemList;
-using board::TextStream;
 
 namespace {
 

@@ -15,13 +15,13 @@ namespace {
 // room below.
 constexpr int pointerBox = 24;
 
-bool pointerBoxOverlaps(int x1, int y1, int x2, int y2)
+bool pointerBoxOverlaps(const ScreenRect& rect)
 {
     const int left = inputState.x & ~7;
     const int top = inputState.y;
     const int right = left + pointerBox - 1;
     const int bottom = top + pointerBox - 1;
-    return left <= x2 && x1 <= right && top <= y2 && y1 <= bottom;
+    return left <= rect.x2 && rect.x1 <= right && top <= rect.y2 && rect.y1 <= bottom;
 }
 
 // The drawn pointer takes the shape and colour of the input state.
@@ -90,7 +90,7 @@ uint8_t protectRect(const ScreenRect& rect)
 {
     const uint8_t wasShown = inputState.cursorShown;
     if (++inputState.protectDepth != 1) return wasShown;
-    if (inputState.cursorShown && pointerBoxOverlaps(rect.x1, rect.y1, rect.x2, rect.y2)) hideCursor();
+    if (inputState.cursorShown && pointerBoxOverlaps(rect)) hideCursor();
     if (inputState.cursorShown) protectHoldsLock = takeCursorLock();
     return wasShown;
 }
@@ -116,21 +116,21 @@ void setPointerPosition(int x, int y)
     if (took) releaseCursorLock();
 }
 
-void setPointerLimits(int xMin, int yMin, int xMax, int yMax)
+void setPointerLimits(const ScreenRect& limits)
 {
-    inputState.xMin = int16_t(xMin);
-    inputState.yMin = int16_t(yMin);
-    inputState.xMax = int16_t(xMax);
-    inputState.yMax = int16_t(yMax);
+    inputState.xMin = int16_t(limits.x1);
+    inputState.yMin = int16_t(limits.y1);
+    inputState.xMax = int16_t(limits.x2);
+    inputState.yMax = int16_t(limits.y2);
     if (!inputState.mousePresent) return;
     pc::Registers regs;
     regs.ax = 0x07;
-    regs.cx = uint16_t(xMin);
-    regs.dx = uint16_t(xMax);
+    regs.cx = uint16_t(limits.x1);
+    regs.dx = uint16_t(limits.x2);
     pc::int33(regs);
     regs.ax = 0x08;
-    regs.cx = uint16_t(yMin);
-    regs.dx = uint16_t(yMax);
+    regs.cx = uint16_t(limits.y1);
+    regs.dx = uint16_t(limits.y2);
     pc::int33(regs);
     setMouseDriverPosition(inputState.x, inputState.y);
 }

@@ -29,7 +29,7 @@ void releaseCursorLock();
 
 void setPointerPosition(int x, int y);
 // Sets the pointer limits and, with a mouse, the driver's ranges and position.
-void setPointerLimits(int xMin, int yMin, int xMax, int yMax);
+void setPointerLimits(const ScreenRect& limits);
 
 void setCursorShape(const CursorShape& shape);
 void setCursorColour(int colour);

@@ -23,4 +23,7 @@ struct ScreenRect {
     bool operator==(const ScreenRect&) const = default;
 };
 
+// The whole screen of the graphics mode in use.
+ScreenRect wholeScreen();
+
 } // namespace toolkit

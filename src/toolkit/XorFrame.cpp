@@ -2,7 +2,7 @@
 
 #include "toolkit/Globals.h"
 
-#include <utility>
+#include <algorithm>
 
 namespace toolkit {
 
@@ -34,17 +34,16 @@ void innerVertical(int x, int yTop, int yBottom, int colour)
 
 // The same rectangle with x1 <= x2 and y1 <= y2: a rectangle chosen by dragging may be given
 // from any corner, and both figures are the same pixels whichever corner comes first.
-void order(int& x1, int& y1, int& x2, int& y2)
+ScreenRect ordered(const ScreenRect& r)
 {
-    if (x1 > x2) std::swap(x1, x2);
-    if (y1 > y2) std::swap(y1, y2);
+    return {std::min(r.x1, r.x2), std::min(r.y1, r.y2), std::max(r.x1, r.x2), std::max(r.y1, r.y2)};
 }
 
 } // namespace
 
-void xorFrame(int x1, int y1, int x2, int y2, int colour)
+void xorFrame(const ScreenRect& rect, int colour)
 {
-    order(x1, y1, x2, y2);
+    const auto [x1, y1, x2, y2] = ordered(rect);
     XorScope scope;
     line(x1, y1, x2, y1, colour);
     if (y2 != y1) line(x1, y2, x2, y2, colour);
@@ -52,9 +51,9 @@ void xorFrame(int x1, int y1, int x2, int y2, int colour)
     if (x2 != x1) innerVertical(x2, y1, y2, colour);
 }
 
-void xorCorners(int x1, int y1, int x2, int y2, int colour)
+void xorCorners(const ScreenRect& rect, int colour)
 {
-    order(x1, y1, x2, y2);
+    const auto [x1, y1, x2, y2] = ordered(rect);
     XorScope scope;
     const int qx = (x2 - x1) / 4;
     const int qy = (y2 - y1) / 4;

@@ -11,17 +11,18 @@ struct PointerNode {
 class PointerList {
 public:
     PointerList() = default;
-    virtual ~PointerList();  // frees every node
+    ~PointerList();  // frees every node
     PointerList(const PointerList&) = delete;
     PointerList& operator=(const PointerList&) = delete;
 
     PointerNode* head = nullptr;
 
-    /* 0 */ virtual PointerNode* newNode(void* data, PointerNode* next);
+    // A new node holding data, in front of `next`.
+    PointerNode* newNode(void* data, PointerNode* next);
     // With no node, a new node holding data; otherwise the node, with data appended behind it.
-    /* 1 */ virtual PointerNode* appendTo(void* data, PointerNode* node);
+    PointerNode* appendTo(void* data, PointerNode* node);
     // The chain from `node` without the first node that holds data (which is freed).
-    /* 2 */ virtual PointerNode* removeFrom(void* data, PointerNode* node);
+    PointerNode* removeFrom(void* data, PointerNode* node);
 };
 
 } // namespace views

@@ -25,7 +25,6 @@ using board::ItemNode;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::boardHistory;
@@ -34,6 +33,8 @@ using board::currentLayer;
 using board::currentTextAngle;
 using board::visibleLayers;
 using board::wrap16;
+using boardfile::TextStream;
+using boardfile::writeItems;
 
 namespace {
 
@@ -47,7 +48,7 @@ State boardState()
 {
     State state;
     TextStream out;
-    boardList.writeAll(out);
+    writeItems(boardList, out);
     state.text = out.bytes();
     for (const ItemNode* node = boardList.head(); node; node = node->next.get()) state.order.push_back(node->item.get());
     return state;
@@ -281,14 +282,10 @@ void RandomCommands::check(int number) const
 
 TEST_F(BoardHistoryRandom, ThousandsOfCommandsUndoneAndRedoneFollowTheModel)
 {
-    boardList.useIndex(true);
-    struct NoIndexAfter {
-        ~NoIndexAfter() { boardList.useIndex(false); }
-    } noIndexAfter;
     for (unsigned seed : {1u, 2u, 3u}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
-        BoardFixture::reset();
-        boardHistory.reset();
+        SetUp();
+        boardList.useIndex(true);
         RandomCommands run(seed);
         for (int i = 0; i < 1500; ++i) {
             run.command();

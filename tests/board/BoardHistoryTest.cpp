@@ -27,13 +27,14 @@ using board::LayerPassVisitor;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::boardHistory;
 using board::boardList;
 using board::defaultPin;
 using board::walkLayerPasses;
+using boardfile::TextStream;
+using boardfile::writeItems;
 
 namespace {
 
@@ -70,7 +71,7 @@ protected:
     static std::string board()
     {
         TextStream out;
-        boardList.writeAll(out);
+        writeItems(boardList, out);
         return out.bytes();
     }
     static std::vector<const BoardItem*> order(const ItemList& list = boardList)
@@ -150,8 +151,7 @@ TEST_F(BoardHistoryTest, EveryKindOfChangeIsTakenBackAndMadeAgain)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        BoardFixture::reset();
-        boardHistory.reset();
+        SetUp();
         drawBoard();  // outside any step: nothing to undo
         const std::string before = board();
         const auto beforeOrder = order();

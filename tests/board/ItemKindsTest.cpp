@@ -10,7 +10,6 @@ using board::ConicItem;
 using board::FigureSink;
 using board::PinItem;
 using board::PinSize;
-using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::boardList;
@@ -18,6 +17,8 @@ using board::currentLayer;
 using board::defaultPin;
 using board::defaultTraceWidth;
 using board::strayLayerColour;
+using boardfile::TextStream;
+using boardfile::writeItem;
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(ItemKinds, WrittenBlocks)
     EXPECT_EQ(written(conic), "conic { \n LEVEL 3\nposition 110 195 30\n}\n");
 
     TextStream out;
-    VectorItem(1, 2, 3, 4).write(out);
+    writeItem(VectorItem(1, 2, 3, 4), out);
     EXPECT_EQ(out.bytes(), "vector { \r\n LEVEL 3\r\nposition 1 2 3 4\r\n}\r\n");
 }
 

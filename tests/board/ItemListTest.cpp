@@ -13,11 +13,12 @@ using board::ConicItem;
 using board::ItemList;
 using board::ItemListWatcher;
 using board::ItemNode;
-using board::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::boardList;
 using board::visibleLayers;
+using boardfile::TextStream;
+using boardfile::writeItems;
 
 namespace {
 
@@ -54,7 +55,7 @@ TEST_F(ItemListTest, NewestFirstWhenWritten)
     list.add(std::make_unique<VectorItem>(2, 2, 2, 2));  // B
     list.add(std::make_unique<VectorItem>(3, 3, 3, 3));  // C
     TextStream out;
-    list.writeAll(out);
+    writeItems(list, out);
     const std::string& text = out.bytes();
     size_t c = text.find("position 3"), b = text.find("position 2"), a = text.find("position 1");
     ASSERT_NE(a, std::string::npos);

@@ -40,11 +40,6 @@ protected:
         BoardHistoryFixture::SetUp();
         boardList.useIndex(true);
     }
-    void TearDown() override
-    {
-        boardList.useIndex(false);
-        BoardHistoryFixture::TearDown();
-    }
 };
 
 TEST(FigureExtent, BoxOfThePointsAndHalfTheWidestBandOrDisc)

@@ -6,7 +6,7 @@
 #include "board/Layers.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardFile.h"
@@ -25,12 +25,9 @@ using board::ItemList;
 using board::ItemNode;
 using board::PinItem;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
-using board::currentLayer;
-using board::currentTextAngle;
-using board::defaultTraceWidth;
 using boardfile::ReadResult;
 using boardfile::loadBoardFrom;
 using boardfile::parserReports;
@@ -96,19 +93,10 @@ std::string written(const ItemList& list)
 
 void BoardFixture::SetUp()
 {
+    FreshProgramTest::SetUp();
     messages.clear();
     console.clear();
     parserReports = {recordMessage, recordConsole};
-    currentLayer = 3;
-    defaultTraceWidth = 12;
-    currentTextAngle = 0;
-}
-
-void BoardFixture::TearDown()
-{
-    currentLayer = 3;
-    defaultTraceWidth = 12;
-    currentTextAngle = 0;
 }
 
 ReadResult BoardFixture::load(std::string_view text, ItemList& list)

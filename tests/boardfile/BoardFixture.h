@@ -1,7 +1,8 @@
 #pragma once
-// What the parser tests share: the board text loaded from a file, the parser's reports recorded
-// instead of printed, the settings that reading depends on at their start values, and items
-// described field by field for comparison.
+// What the parser tests share: the program's start values (among them the settings that reading
+// depends on), the board text loaded from a file, the parser's reports recorded instead of
+// printed, and items described field by field for comparison.
+#include "FreshProgram.h"
 #include "board/ItemList.h"
 #include "boardfile/Parser.h"
 
@@ -17,10 +18,9 @@ std::string describe(const board::ItemList& list, bool reversed = false);
 // The text `writeBoard` gives for the list.
 std::string written(const board::ItemList& list);
 
-class BoardFixture : public testing::Test {
+class BoardFixture : public ::test::FreshProgramTest {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     // Loads the text into `list` as the loaders do, from a file.
     boardfile::ReadResult load(std::string_view text, board::ItemList& list);

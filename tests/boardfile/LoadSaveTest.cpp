@@ -83,12 +83,7 @@ protected:
         ASSERT_NE(mkdtemp(pattern), nullptr);
         dir = pattern;
     }
-    void TearDown() override
-    {
-        boardLoadRedraw = nullptr;
-        fs::remove_all(dir);
-        BoardFixture::TearDown();
-    }
+    void TearDown() override { fs::remove_all(dir); }
 
     std::string path(const char* name) const { return (dir / name).string(); }
 

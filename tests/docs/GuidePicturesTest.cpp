@@ -2,6 +2,7 @@
 // show a screen, a page or a layer that the programs no longer draw. This makes every picture
 // again into a fresh folder and compares it pixel by pixel with the one in docs/img, and checks
 // that the guide and its pictures name each other.
+#include "ChildProgram.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
@@ -96,14 +97,14 @@ MadeAgain makeAgain(const std::string& part)
         return made;
     }
     made.folder = folder;
-    const std::string command = "BUILD_DIR=" + fs::relative(CARVIX_BINARY_DIR, source).string() +
-                                " WEB_BUILD_DIR=" + std::string(CARVIX_WEB_DIR) + " " +
-                                (source / "scripts/guide.sh").string() + " " + part + " " + folder + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return made;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe)) made.output += buffer;
-    made.status = pclose(pipe);
+    const test::ProgramRun run = test::runProgram(
+        {.program = (source / "scripts/guide.sh").string(),
+         .args = {part, folder},
+         .environment = {"BUILD_DIR=" + fs::relative(CARVIX_BINARY_DIR, source).string(),
+                         "WEB_BUILD_DIR=" + std::string(CARVIX_WEB_DIR)},
+         .errorsIntoOutput = true});
+    made.output = run.out;
+    made.status = run.status;
     return made;
 }
 

@@ -1,12 +1,12 @@
 #include "CarvixRun.h"
 
+#include "ChildProgram.h"
+
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 
 namespace carvixtest {
@@ -22,7 +22,7 @@ CarvixRun runCarvix(const std::string& adapter, const std::string& script)
 {
     static int runs = 0;
     const std::string base = ::testing::TempDir() + "carvix_" + std::to_string(getpid()) + "_" + std::to_string(++runs);
-    // Shot names become files beside the script.
+    // Shot names become files of their own.
     std::string text;
     std::vector<std::string> names;
     std::istringstream lines(script);
@@ -33,17 +33,14 @@ CarvixRun runCarvix(const std::string& adapter, const std::string& script)
         }
         text += l + "\n";
     }
-    std::ofstream(base + ".txt") << text;
-    const std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=" + adapter + " CARVIX_SCRIPT=" + base
-        + ".txt CARVIX_STATE_FILE=" + base + ".state " + CARVIX_BINARY_DIR + "/src/editor/carvix 2>&1";
+    const test::ProgramRun program = test::runProgram(
+        {.program = CARVIX_BINARY_DIR "/src/editor/carvix",
+         .environment = {"CARVIX_VIDEO=headless", "CARVIX_ADAPTER=" + adapter, "CARVIX_STATE_FILE=" + base + ".state"},
+         .script = text,
+         .errorsIntoOutput = true});
     CarvixRun run;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    run.status = program.status;
+    run.output = program.out;
     std::ifstream state(base + ".state");
     for (std::string l; std::getline(state, l);) run.state.push_back(l);
     for (const std::string& name : names) {
@@ -51,7 +48,6 @@ CarvixRun runCarvix(const std::string& adapter, const std::string& script)
         if (test::readPaletteImage(base + "_" + name + ".png", shot)) run.shots[name] = std::move(shot);
         std::remove((base + "_" + name + ".png").c_str());
     }
-    std::remove((base + ".txt").c_str());
     std::remove((base + ".state").c_str());
     return run;
 }

@@ -1,6 +1,6 @@
 // Measures plots of the real plotwell program on paper: every driver's output is read back by an
 // independent reader (Ghostscript for PostScript, printer models for PCL and ESC/P).
-#include "RunProgram.h"
+#include "ChildProgram.h"
 
 #include "../platform/printer/EscpDecoder.h"
 #include "../platform/printer/PclDecoder.h"
@@ -38,7 +38,7 @@ std::string plot(const TemporaryDirectory& dir, const std::string& board, std::v
     std::ofstream(dir.path() / "b.pcb", std::ios::binary) << board;
     options.push_back("-Pfile");
     options.push_back("b.pcb");
-    ProgramRun run = runProgram(plotwell, options, dir.path().string());
+    test::ProgramRun run = test::runProgram({.program = plotwell, .args = options, .directory = dir.path().string()});
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     return slurp((dir.path() / "plotfile").string());
 }

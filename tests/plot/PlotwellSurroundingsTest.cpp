@@ -2,7 +2,8 @@
 // out, odd prologue files, a "plotfile" that cannot be replaced, links and odd files where the
 // work file goes, ports that never answer, and figures and scales far beyond the page. Every run
 // must end, say what went wrong, exit with status 1 on failure and lose no file of the user's.
-#include "RunProgram.h"
+#include "ChildProgram.h"
+#include "Sanitizer.h"
 
 #include "../platform/printer/PclDecoder.h"
 
@@ -20,23 +21,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+using test::ProgramRun;
+using test::runProgram;
+
 const std::string plotwell = CARVIX_BINARY_DIR "/src/plot/plotwell";
 const std::string banner = "Plotwell -- printed-circuit-board plotter, version 1.0\n\r";
 const std::string memoryStatus = "PLOTWELL: Insufficient memory for this mode\n";
 const std::string portStatus = "PLOTWELL: I/O Port Error 0x01 (device not online?)\n";
 constexpr int timeLimit = 60;  // seconds; every run here ends long before
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool addressSanitizer = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool addressSanitizer = true;
-#else
-constexpr bool addressSanitizer = false;
-#endif
-#else
-constexpr bool addressSanitizer = false;
-#endif
 
 const char* const oneVector = "vector {\n LEVEL 0\nposition 0 0 1000 0\n}\nQUIT\n";
 
@@ -72,13 +64,13 @@ protected:
     {
         std::vector<std::string> settings{"PLOTWELL_LPT1=" + at("lpt1.out").string()};
         settings.insert(settings.end(), environment.begin(), environment.end());
-        return runProgram(program, args, dir_.string(), settings, timeLimit);
+        return runProgram({.program = program, .args = args, .environment = settings, .directory = dir_.string()}, timeLimit);
     }
     // The program with its address space limited to `kilobytes`.
-    ProgramRun runLimited(long kilobytes, std::vector<std::string> args)
+    ProgramRun runLimited(long kilobytes, const std::vector<std::string>& args)
     {
-        args.insert(args.begin(), {"-c", "ulimit -v " + std::to_string(kilobytes) + " && exec \"$0\" \"$@\"", plotwell});
-        return runProgram("/bin/sh", args, dir_.string(), {}, timeLimit);
+        return runProgram({.program = plotwell, .args = args, .directory = dir_.string(), .addressSpaceKb = kilobytes},
+                          timeLimit);
     }
 
     fs::path dir_;
@@ -88,7 +80,7 @@ protected:
 
 TEST_F(PlotwellSurroundings, RunningOutOfMemoryIsReportedAndKeepsTheEarlierPlot)
 {
-    if (addressSanitizer) GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
+    if (test::addressSanitizer) GTEST_SKIP() << "the address sanitizer cannot run in a limited address space";
     // A text of 20 million letters reads in, but its strokes do not fit in 200 MB.
     writeFile("text.pcb", "text {\nposition 100 100 50 0 \"" + std::string(20'000'000, 'E') + "\"\n}\nQUIT\n");
     // A board whose reading runs out of memory.

@@ -1,5 +1,5 @@
 // Runs the real plotwell program on board files in a temporary directory.
-#include "RunProgram.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,9 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::ProgramRun;
+using test::runProgram;
 
 const std::string plotwell = CARVIX_BINARY_DIR "/src/plot/plotwell";
 const std::string banner = "Plotwell -- printed-circuit-board plotter, version 1.0\n\r";
@@ -38,7 +41,8 @@ protected:
 
     ProgramRun run(const std::vector<std::string>& args)
     {
-        return runProgram(plotwell, args, dir_.string(), {"PLOTWELL_LPT1=" + (dir_ / "lpt1.out").string()});
+        return runProgram({.program = plotwell, .args = args, .environment = {"PLOTWELL_LPT1=" + (dir_ / "lpt1.out").string()},
+                           .directory = dir_.string()});
     }
 
     static std::string progress(const std::string& layers)
@@ -143,8 +147,8 @@ TEST_F(Plotwell, PrinterPortGetsTheJob)
 TEST_F(Plotwell, UnwritablePortFailsWithItsStatus)
 {
     writeFile("b.pcb", oneVector);
-    ProgramRun r = runProgram(plotwell, {"-OLJ", "-Pcom2", "b.pcb"}, dir_.string(),
-                              {"PLOTWELL_COM2=/nonexistent-dir/port"});
+    ProgramRun r = runProgram({.program = plotwell, .args = {"-OLJ", "-Pcom2", "b.pcb"},
+                              .environment = {"PLOTWELL_COM2=/nonexistent-dir/port"}, .directory = dir_.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("PLOTWELL: I/O Port Error 0x"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find(" (device not online?)\n"), std::string::npos) << r.out;

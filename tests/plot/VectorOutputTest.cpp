@@ -4,7 +4,7 @@
 // the PostScript page, to within one dot at the figures' edges. The board is made with the board
 // model and saved through its writer, as the editor saves a board.
 #include "PngReader.h"
-#include "RunProgram.h"
+#include "ChildProgram.h"
 
 #include "board/ComplexItem.h"
 #include "board/ConicItem.h"
@@ -12,7 +12,7 @@
 #include "board/Layers.h"
 #include "board/PinItem.h"
 #include "board/TextItem.h"
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
 #include "boardfile/BoardWriter.h"
@@ -37,7 +37,7 @@ using board::ItemList;
 using board::PinItem;
 using board::PinSize;
 using board::TextItem;
-using board::TextStream;
+using boardfile::TextStream;
 using board::TraceItem;
 using board::VectorItem;
 using board::currentLayer;
@@ -46,6 +46,9 @@ using boardfile::writeBoard;
 namespace fs = std::filesystem;
 
 namespace {
+
+using test::ProgramRun;
+using test::runProgram;
 
 const std::string plotwell = CARVIX_BINARY_DIR "/src/plot/plotwell";
 constexpr int dpi = 300;
@@ -390,7 +393,8 @@ protected:
 
     ProgramRun plot(std::vector<std::string> args)
     {
-        return runProgram(plotwell, args, dir_.string(), {"PLOTWELL_PAPER=letter"}, 120);
+        return runProgram({.program = plotwell, .args = args, .environment = {"PLOTWELL_PAPER=letter"}, .directory = dir_.string()},
+                          120);
     }
     std::string inDir(const std::string& command) { return "cd '" + dir_.string() + "' && " + command; }
 
@@ -584,8 +588,10 @@ TEST_F(VectorOutput, LayerRolesMakeACompleteFabricationSet)
 {
     std::ofstream(dir_ / "board.pcb", std::ios::binary) << fabricationBoard();
     fs::create_directory(dir_ / "set");
-    const ProgramRun r = runProgram(plotwell, {"-Ogerber", "-F1:top,2:bottom,0:silktop,7:outline,mask:6", "../board.pcb"},
-                                    (dir_ / "set").string(), {}, 120);
+    const ProgramRun r = runProgram({.program = plotwell,
+                                     .args = {"-Ogerber", "-F1:top,2:bottom,0:silktop,7:outline,mask:6", "../board.pcb"},
+                                     .directory = (dir_ / "set").string()},
+                                    120);
     ASSERT_EQ(r.status, 0) << r.out;
     const std::vector<std::string> names{"board.gtl", "board.gbl", "board.gto", "board.gko", "board.gts", "board.gtp",
                                          "board.gbs", "board.gbp", "board.drl", "board-npth.drl", "board.gbrjob"};

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,11 +39,22 @@ std::string fileText(const std::string& path)
 
 ChildProgram::ChildProgram(const std::string& program, const std::vector<std::string>& args,
                            const std::vector<std::string>& environment)
+    : ChildProgram(ProgramCall{.program = program, .args = args, .environment = environment})
+{
+}
+
+ChildProgram::ChildProgram(const ProgramCall& call)
 {
     outPath_ = temporaryFile("child_out", "");
     errPath_ = temporaryFile("child_err", "");
-    std::vector<std::string> argStrings{program};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
+    if (!call.input.empty()) inputPath_ = temporaryFile("child_in", call.input);
+    std::vector<std::string> environment = call.environment;
+    if (!call.script.empty()) {
+        scriptPath_ = temporaryFile("child_script", call.script);
+        environment.push_back("CARVIX_SCRIPT=" + scriptPath_);
+    }
+    std::vector<std::string> argStrings{call.program};
+    argStrings.insert(argStrings.end(), call.args.begin(), call.args.end());
     std::vector<char*> argv;
     for (std::string& a : argStrings) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -57,23 +69,39 @@ ChildProgram::ChildProgram(const std::string& program, const std::vector<std::st
         for (const std::string& setting : environment) replaced |= nameOf(setting) == nameOf(*e);
         if (!replaced) envStrings.emplace_back(*e);
     }
-    for (const std::string& setting : environment)
-        if (setting[0] != '-') envStrings.push_back(setting);
+    // A name set twice takes its last value, as in a shell.
+    for (std::size_t i = 0; i < environment.size(); ++i) {
+        bool setLater = false;
+        for (std::size_t j = i + 1; j < environment.size(); ++j) setLater |= nameOf(environment[j]) == nameOf(environment[i]);
+        if (environment[i][0] != '-' && !setLater) envStrings.push_back(environment[i]);
+    }
     std::vector<char*> envp;
     for (std::string& e : envStrings) envp.push_back(e.data());
     envp.push_back(nullptr);
+    const std::string inputPath = inputPath_.empty() ? "/dev/null" : inputPath_;
 
     pid_ = fork();
     if (pid_ == 0) {
         const int out = ::open(outPath_.c_str(), O_WRONLY | O_TRUNC);
-        const int err = ::open(errPath_.c_str(), O_WRONLY | O_TRUNC);
-        const int in = ::open("/dev/null", O_RDONLY);
+        const int err = call.errorsIntoOutput ? out : ::open(errPath_.c_str(), O_WRONLY | O_TRUNC);
+        const int in = ::open(inputPath.c_str(), O_RDONLY);
         dup2(out, 1);
         dup2(err, 2);
         dup2(in, 0);
         // A signal the test runner ignores would stay ignored across exec.
         for (int s : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) ::signal(s, SIG_DFL);
-        execve(argv[0], argv.data(), envp.data());
+        if (call.addressSpaceKb > 0) {
+            const rlimit limit{rlim_t(call.addressSpaceKb) * 1024, rlim_t(call.addressSpaceKb) * 1024};
+            if (setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+        }
+        if (call.fileSizeBytes > 0) {
+            // A write past the limit fails with an error the program sees, instead of a signal.
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(call.fileSizeBytes), rlim_t(call.fileSizeBytes)};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+        }
+        if (!call.directory.empty() && chdir(call.directory.c_str()) != 0) _exit(126);
+        execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
 }
@@ -83,6 +111,8 @@ ChildProgram::~ChildProgram()
     if (pid_ > 0) finish(0);
     std::remove(outPath_.c_str());
     std::remove(errPath_.c_str());
+    if (!inputPath_.empty()) std::remove(inputPath_.c_str());
+    if (!scriptPath_.empty()) std::remove(scriptPath_.c_str());
 }
 
 bool ChildProgram::waitForOutput(const std::string& text, double seconds)
@@ -126,5 +156,17 @@ bool ChildProgram::finish(double seconds)
 
 std::string ChildProgram::out() const { return fileText(outPath_); }
 std::string ChildProgram::err() const { return fileText(errPath_); }
+
+ProgramRun runProgram(const ProgramCall& call, double seconds)
+{
+    ChildProgram child(call);
+    ProgramRun run;
+    if (!child.started()) return run;
+    run.timedOut = !child.finish(seconds > 0 ? seconds : 1e9);
+    run.status = child.status();
+    run.out = child.out();
+    run.err = child.err();
+    return run;
+}
 
 } // namespace test

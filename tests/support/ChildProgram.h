@@ -1,16 +1,32 @@
 #pragma once
-// A program of the build started as a child process with extra environment settings, its
-// standard output and error collected, so that tests can drive it as a user or a shell would:
-// let it run, send it signals, and see how it ended.
+// Programs of the build (and the outside programs tests read their output with) started as child
+// processes, so that tests can drive them as a user or a shell would: with arguments, environment
+// settings, an input script, a working folder and limits; let them run, send them signals, and
+// see how they ended and what they wrote. `runProgram` runs one to its end; `ChildProgram` is the
+// same start for a test that acts while the program runs.
 #include <string>
 #include <vector>
 
 namespace test {
 
+// What to start and how.
+struct ProgramCall {
+    std::string program;                   // a path, or a name looked up in PATH
+    std::vector<std::string> args;         // after the program's name
+    std::vector<std::string> environment;  // "NAME=value" sets NAME, "-NAME" removes it
+    std::string script;                    // an input script, played through CARVIX_SCRIPT
+    std::string directory;                 // the working folder; empty: this process's
+    std::string input;                     // what it reads on standard input
+    bool errorsIntoOutput = false;         // standard error into the output, in the order written
+    long addressSpaceKb = 0;               // the limit `ulimit -v` sets; 0: none
+    long fileSizeBytes = 0;                // the largest file it may write (a longer write fails); 0: none
+};
+
 class ChildProgram {
 public:
+    explicit ChildProgram(const ProgramCall& call);
     // Starts `program` with `args` (after its name) and this process's environment changed by
-    // `environment`: "NAME=value" sets NAME, "-NAME" removes it.
+    // `environment`.
     ChildProgram(const std::string& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& environment);
     ~ChildProgram();
@@ -34,8 +50,17 @@ public:
 private:
     int pid_ = -1;
     int status_ = -1;
-    std::string outPath_, errPath_;
+    std::string outPath_, errPath_, inputPath_, scriptPath_;
 };
+
+struct ProgramRun {
+    int status = -1;        // the exit status, or -1 when the program did not exit normally
+    std::string out, err;   // what it wrote (with errorsIntoOutput, all of it in `out`)
+    bool timedOut = false;  // it was still running at the time limit and was killed
+};
+
+// Runs the program to its end, at most `seconds` when that is above 0.
+ProgramRun runProgram(const ProgramCall& call, double seconds = 0);
 
 // Writes `text` to a new file under the test temporary directory and returns its path; each call
 // gets a name of its own, so that tests running side by side never share one.

@@ -17,4 +17,10 @@ protected:
     void SetUp() override { resetAllGlobals(); }
 };
 
+// The same start as a member, for a fixture whose other members set globals up as they are built
+// (a screen fitting its raster driver): declared first, it resets before they are made.
+struct FreshProgram {
+    explicit FreshProgram(pc::Adapter adapter = pc::Adapter::vga) { resetAllGlobals(adapter); }
+};
+
 } // namespace test

@@ -1,5 +1,6 @@
 // Adapter detection against the emulated video BIOS and ports, two-card machines through a
 // hand-made probe, and graphics start-up on each adapter.
+#include "FreshProgram.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/BiosData.h"
 #include "platform/pc/Machine.h"
@@ -21,14 +22,11 @@ struct DetectCase {
     AdapterEntry primary;
 };
 
-class MachineDetectTest : public ::testing::TestWithParam<DetectCase> {
-protected:
-    void TearDown() override { pc::installMachine(nullptr); }
-};
+class MachineDetectTest : public ::testing::TestWithParam<DetectCase> {};
 
 TEST_P(MachineDetectTest, FindsTheFittedAdapter)
 {
-    pc::installMachine(std::make_unique<pc::Machine>(GetParam().adapter));
+    ::test::resetAllGlobals(GetParam().adapter);
     AdapterRecord record;
     record.secondary = {9, 9};
     detectAdapters(record);
@@ -154,7 +152,7 @@ class StartGraphicsTest : public ::testing::TestWithParam<StartCase> {};
 
 [[noreturn]] void startAndReport(const StartCase& c)
 {
-    pc::installMachine(std::make_unique<pc::Machine>(*pc::parseAdapter(c.adapter)));
+    ::test::resetAllGlobals(*pc::parseAdapter(c.adapter));
     startGraphics();
     const bool herc = c.kind == screenKind::hercules;
     const bool ok = gfx::getmaxx() == c.maxX && gfx::getmaxy() == c.maxY && currentScreenKind == c.kind &&

@@ -4,6 +4,7 @@
 #include "toolkit/Icon.h"
 #include "toolkit/Icons.h"
 
+#include "ChildProgram.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
@@ -19,42 +20,21 @@ namespace {
 
 using Shot = ::test::PaletteImage;
 
-struct DemoRun {
-    int status = -1;
-    std::string output;
-};
-
-DemoRun runDemo(const std::string& adapter, const std::string& script)
+// The demo on the adapter, headless, playing the script (none when it is empty).
+::test::ProgramRun runDemo(const std::string& adapter, const std::string& script)
 {
-    // Each run has a script file of its own, so that tests running side by side never share one.
-    static int runs = 0;
-    const std::string scriptPath = ::testing::TempDir() + "demo_script_" + std::to_string(getpid()) + "_"
-        + std::to_string(++runs) + ".txt";
-    std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=" + adapter;
-    if (!script.empty()) {
-        std::ofstream(scriptPath) << script;
-        command += " CARVIX_SCRIPT=" + scriptPath;
-    }
-    command += std::string(" ") + CARVIX_BINARY_DIR + "/tools/toolkit_demo";
-    DemoRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    char buffer[256];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.output.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::remove(scriptPath.c_str());
-    return run;
+    return ::test::runProgram({.program = CARVIX_BINARY_DIR "/tools/toolkit_demo",
+                               .environment = {"CARVIX_VIDEO=headless", "CARVIX_ADAPTER=" + adapter},
+                               .script = script});
 }
 
 TEST(DemoScreenshotTest, ShowsTheDesktopAndTheOkButton)
 {
     const std::string shotPath = ::testing::TempDir() + "demo_vga.png";
     std::remove(shotPath.c_str());
-    const DemoRun run = runDemo("vga", "wait 2\nshot " + shotPath + "\n");
+    const ::test::ProgramRun run = runDemo("vga", "wait 2\nshot " + shotPath + "\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "BYE...\n");
+    EXPECT_EQ(run.out, "BYE...\n");
     Shot shot;
     ASSERT_TRUE(::test::readPaletteImage(shotPath, shot));
     ASSERT_EQ(shot.width, 640);
@@ -92,9 +72,9 @@ TEST(DemoScreenshotTest, MouseAndCursorKeysMoveThePointer)
 {
     const std::string first = ::testing::TempDir() + "demo_pointer1.png";
     const std::string second = ::testing::TempDir() + "demo_pointer2.png";
-    const DemoRun run = runDemo("vga", "move 300 400\nwait 2\nshot " + first + "\nkey RIGHT\nkey DOWN\nwait 2\nshot " + second + "\n");
+    const ::test::ProgramRun run = runDemo("vga", "move 300 400\nwait 2\nshot " + first + "\nkey RIGHT\nkey DOWN\nwait 2\nshot " + second + "\n");
     EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "BYE...\n");
+    EXPECT_EQ(run.out, "BYE...\n");
     Shot before, after;
     ASSERT_TRUE(::test::readPaletteImage(first, before));
     ASSERT_TRUE(::test::readPaletteImage(second, after));
@@ -111,7 +91,7 @@ TEST(DemoScreenshotTest, TwoColourScreensShowTheirSize)
     for (auto [adapter, width, height] : {std::tuple{"herc", 720, 348}, {"cga", 640, 200}, {"ega", 640, 350}}) {
         const std::string shotPath = ::testing::TempDir() + "demo_" + adapter + ".png";
         std::remove(shotPath.c_str());
-        const DemoRun run = runDemo(adapter, "shot " + shotPath + "\n");
+        const ::test::ProgramRun run = runDemo(adapter, "shot " + shotPath + "\n");
         EXPECT_EQ(run.status, 1) << adapter;
         Shot shot;
         ASSERT_TRUE(::test::readPaletteImage(shotPath, shot)) << adapter;
@@ -123,13 +103,13 @@ TEST(DemoScreenshotTest, TwoColourScreensShowTheirSize)
 TEST(DemoScreenshotTest, NoUsableMonitorIsRefused)
 {
     for (const std::string adapter : {"mda", "none"}) {
-        const DemoRun run = runDemo(adapter, "wait 1\n");
+        const ::test::ProgramRun run = runDemo(adapter, "wait 1\n");
         EXPECT_EQ(run.status, 99) << adapter;
-        EXPECT_EQ(run.output, "Sorry, this program will not run on this monitor.\n") << adapter;
+        EXPECT_EQ(run.out, "Sorry, this program will not run on this monitor.\n") << adapter;
     }
-    const DemoRun headless = runDemo("vga", "");  // headless without a script: nothing to show on
+    const ::test::ProgramRun headless = runDemo("vga", "");  // headless without a script: nothing to show on
     EXPECT_EQ(headless.status, 99);
-    EXPECT_EQ(headless.output, "Sorry, this program will not run on this monitor.\n");
+    EXPECT_EQ(headless.out, "Sorry, this program will not run on this monitor.\n");
 }
 
 } // namespace

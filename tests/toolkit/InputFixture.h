@@ -39,13 +39,7 @@ protected:
         fillPlanarOps(rasterOps);
     }
 
-    void TearDown() override
-    {
-        stopInput();
-        inputState.mousePresent = 0;
-        removeAllHotKeys();
-        pc::installMachine(nullptr);
-    }
+    void TearDown() override { stopInput(); }
 
     // Starts the input with the given arguments after the program name.
     void start(std::vector<std::string> arguments = {})

@@ -55,7 +55,7 @@ TEST_F(InputTest, CursorKeysStepThePointerFinelyWithShiftAndStopAtTheLimits)
 TEST_F(InputTest, CursorKeysKeepToLimitsSetByADialog)
 {
     start();
-    setPointerLimits(100, 50, 200, 150);
+    setPointerLimits({100, 50, 200, 150});
     setPointerPosition(195, 55);
     stroke(scan::right);
     stroke(scan::up);

@@ -54,7 +54,7 @@ TEST_F(InputTest, TheMouseKeepsToThePointerLimits)
     EXPECT_EQ(inputState.x, 639);
     EXPECT_EQ(inputState.y, 349);
 
-    setPointerLimits(100, 50, 300, 200);
+    setPointerLimits({100, 50, 300, 200});
     EXPECT_EQ(pc::mouseDriver().x(), 300) << "the driver's pointer is confined as well";
     deliver({HostEvent::move(0, 0)});
     EXPECT_EQ(inputState.x, 100);

@@ -112,14 +112,14 @@ TEST(RasterDrawTest, XorFrameTwiceLeavesTheScreenAsItWas)
         std::vector<int> before;
         for (int y = 18; y <= 62; ++y)
             for (int x = 28; x <= 92; ++x) before.push_back(rasterOps.getPixel(x, y));
-        xorFrame(30, 20, 90, 60, 15);
+        xorFrame({30, 20, 90, 60}, 15);
         // Every pixel of the outline changed, corners included.
         for (auto [x, y] : {std::pair{30, 20}, {90, 20}, {30, 60}, {90, 60}, {60, 20}, {30, 40}})
             EXPECT_NE(rasterOps.getPixel(x, y), before[size_t((y - 18) * 65 + (x - 28))])
                 << driverName(d) << " " << x << "," << y;
-        xorFrame(30, 20, 90, 60, 15);
-        xorCorners(30, 20, 90, 60, 15);
-        xorCorners(30, 20, 90, 60, 15);
+        xorFrame({30, 20, 90, 60}, 15);
+        xorCorners({30, 20, 90, 60}, 15);
+        xorCorners({30, 20, 90, 60}, 15);
         size_t i = 0;
         for (int y = 18; y <= 62; ++y)
             for (int x = 28; x <= 92; ++x, ++i) ASSERT_EQ(rasterOps.getPixel(x, y), before[i]) << driverName(d);
@@ -130,7 +130,7 @@ TEST(RasterDrawTest, XorFrameTwiceLeavesTheScreenAsItWas)
 TEST(RasterDrawTest, XorCornersMarksOnlyTheOuterQuarters)
 {
     RasterScreen screen(Driver::planar);
-    xorCorners(100, 100, 140, 120, 15);  // qx 10, qy 5
+    xorCorners({100, 100, 140, 120}, 15);  // qx 10, qy 5
     EXPECT_EQ(rasterOps.getPixel(110, 100), 15);
     EXPECT_EQ(rasterOps.getPixel(111, 100), 0);
     EXPECT_EQ(rasterOps.getPixel(130, 120), 15);
@@ -143,26 +143,26 @@ TEST(RasterDrawTest, XorCornersMarksOnlyTheOuterQuarters)
 TEST(RasterDrawTest, OutlinesGivenFromAnyCornerAreTheSameFigure)
 {
     // A rectangle chosen by dragging may come from any of its corners.
-    using Outline = void (*)(int, int, int, int, int);
+    using Outline = void (*)(const ScreenRect&, int);
     for (Outline outline : {&xorFrame, &xorCorners}) {
         RasterScreen screen(Driver::planar);
-        outline(100, 100, 140, 120, 15);
+        outline({100, 100, 140, 120}, 15);
         std::vector<int> expected;
         for (int y = 98; y <= 122; ++y) {
             const std::vector<int> row = rowPixels(98, y, 45);
             expected.insert(expected.end(), row.begin(), row.end());
         }
-        outline(100, 100, 140, 120, 15);
+        outline({100, 100, 140, 120}, 15);
         for (auto [x1, y1, x2, y2] : {std::tuple{140, 120, 100, 100}, {140, 100, 100, 120},
                                       {100, 120, 140, 100}}) {
-            outline(x1, y1, x2, y2, 15);
+            outline({x1, y1, x2, y2}, 15);
             std::vector<int> drawn;
             for (int y = 98; y <= 122; ++y) {
                 const std::vector<int> row = rowPixels(98, y, 45);
                 drawn.insert(drawn.end(), row.begin(), row.end());
             }
             EXPECT_EQ(drawn, expected) << x1 << "," << y1 << " " << x2 << "," << y2;
-            outline(x1, y1, x2, y2, 15);
+            outline({x1, y1, x2, y2}, 15);
         }
     }
 }

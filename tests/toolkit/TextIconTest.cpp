@@ -1,4 +1,5 @@
 // Fonts, toolkit text and icons.
+#include "FreshProgram.h"
 #include "ScreenFixture.h"
 #include "platform/graphics/Graphics.h"
 #include "toolkit/Fonts.h"
@@ -57,16 +58,14 @@ void recordGlyph(int character, int x, int y, int colour) { glyphCalls.push_back
 
 class TextTest : public ::testing::Test {
 protected:
+    ::test::FreshProgram fresh;  // before the screen fits its driver
     RasterScreen screen{Driver::planar};
     void SetUp() override
     {
         currentFont = normalFont();
-        proportionalWidths = true;
         gfx::setcolor(14);
-        gfx::settextjustify(gfx::leftText, gfx::topText);
         glyphCalls.clear();
     }
-    void TearDown() override { gfx::settextjustify(gfx::leftText, gfx::topText); }
 };
 
 TEST_F(TextTest, WidthsAndLineHeight)

@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     startGraphics();
     pc::addExitRoutine("note", [] { std::fputs("exit routines ran\n", stderr); });
     startInput();
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     inputState.breakAction = endWithBye;
     showCursor();
     std::puts("waiting");

@@ -1,5 +1,6 @@
 // The arithmetic of the views: the two transforms, snapping, the readout's text, the grid rule and
 // the areas the window commands choose, worked out by hand from the board's numbers.
+#include "FreshProgram.h"
 #include "toolkit/panels/Panel.h"
 #include "views/CoordinateReadout.h"
 #include "views/ViewGrid.h"
@@ -25,14 +26,14 @@ using views::zoomOutArea;
 
 namespace {
 
-struct ViewArithmetic : ::testing::Test {
+// The program's start values (a snap spacing of 50 units among them) and a view over a panel.
+struct ViewArithmetic : ::test::FreshProgramTest {
     void SetUp() override
     {
+        FreshProgramTest::SetUp();
         panel.x1 = 50, panel.y1 = 30, panel.x2 = 435, panel.y2 = 282;
         view.panel = &panel;
-        snapSpacing = 50;
     }
-    void TearDown() override { snapSpacing = 50; }
 
     toolkit::Panel panel;
     ViewWindow view;  // origin (4000, 4000), extent 4000 by 4000 over 385 by 252 pixels

@@ -1,7 +1,8 @@
 #pragma once
-// A fresh emulated PC with graphics started by the toolkit on the chosen adapter, the toolkit's
-// input, panels and the views at their start values, and a host that hands the machine one queued
-// event per input poll, as a user acting step by step would.
+// The program's start values on a fresh emulated PC with graphics and input started by the toolkit
+// on the chosen adapter, and a host that hands the machine one queued event per input poll, as a
+// user acting step by step would.
+#include "FreshProgram.h"
 #include "board/ItemList.h"
 #include "board/Layers.h"
 #include "views/PromptLine.h"
@@ -46,20 +47,16 @@ public:
     void present(const pc::VideoMemory&, const pc::Palette&) override {}
 };
 
-class ViewFixture : public ::testing::Test {
+class ViewFixture : public ::test::FreshProgramTest {
 protected:
+    // The program's start values on a new machine fitted with `adapter`, graphics and input
+    // started by the toolkit.
     void startScreen(pc::Adapter adapter)
     {
-        pc::installMachine(std::make_unique<pc::Machine>(adapter));
+        ::test::resetAllGlobals(adapter);
         auto h = std::make_unique<SteppingHost>();
         host = h.get();
         pc::machine().setHost(std::move(h));
-        toolkit::inputState = toolkit::InputState{};
-        toolkit::resetMemoryGlobals();
-        pc::resetFreeHeap(450000);
-        toolkit::resetPanelGlobals();
-        views::resetViewGlobals();
-        views::resetPromptLine();
         // Graphics start-up registers the driver of the first screen only; tests that change the
         // kind of screen within one run have every driver registered.
         gfx::registerfarbgidriver(pc::egaVgaDriver());
@@ -68,26 +65,13 @@ protected:
         toolkit::startGraphics();
         toolkit::currentFont = toolkit::normalFont();
         toolkit::startInput();
-        toolkit::setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+        toolkit::setPointerLimits(toolkit::wholeScreen());
         // The pointer rests in the bottom-right corner, away from every figure the tests look at.
         toolkit::setPointerPosition(gfx::getmaxx() - 30, gfx::getmaxy() - 30);
-        views::fastDrawing = 0;
-        board::visibleLayers = 0xFFFF;
-        board::currentLayer = 3;
     }
 
     void SetUp() override { startScreen(pc::Adapter::vga); }
-
-    void TearDown() override
-    {
-        while (board::boardList.head()) board::boardList.remove(board::boardList.head()->item.get(), true);
-        views::resetViewGlobals();
-        views::resetPromptLine();
-        toolkit::resetPanelGlobals();
-        toolkit::resetMemoryGlobals();
-        toolkit::stopInput();
-        pc::installMachine(nullptr);
-    }
+    void TearDown() override { toolkit::stopInput(); }
 
     // The first view, current and drawn, as start-up makes it.
     views::ViewWindow* openFirstView()

@@ -47,7 +47,7 @@ void commandOutOfMemory(int panelsBefore)
     for (int count = panelCount(); count > panelsBefore && panelStack; --count) closePanel(panelStack);
     gfx::setwritemode(0);
     setPointerEmulation(true);
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     setCursorShape(arrowShape);
     if (currentView) {
         const HiddenPointer hidden;

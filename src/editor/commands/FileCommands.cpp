@@ -179,11 +179,11 @@ bool askSave(int x, int y, const char* text)
     drawTextButton(box, right - 60, bottom - 18, textWidth("YES") + 5, "YES", nullptr);
     drawTextButton(box, right - 27, bottom - 18, textWidth("NO") + 5, "NO", nullptr);
     currentFont = previousFont;
-    setPointerLimits(box->x1, box->y1, box->x2, box->y2);
+    setPointerLimits(box->rect());
     setPointerPosition(box->x2, box->y2);
     const uint16_t chosen = waitDialog(box);
     closePanel(box);
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     return chosen == 1;
 }
 

@@ -37,10 +37,10 @@ void drawCentredLabel(int x, int y, const char* text)
     toolkit::drawText(x, y, text);
 }
 
-void clearValue(int x1, int y1, int x2, int y2)
+void clearValue(const toolkit::ScreenRect& rect)
 {
     gfx::setfillstyle(gfx::solidFill, 15);
-    gfx::bar(x1, y1, x2, y2);
+    gfx::bar(rect.x1, rect.y1, rect.x2, rect.y2);
 }
 
 void putIcon(int x, int y, const uint8_t* icon) { toolkit::drawIcon(x, y, icon, 0); }
@@ -79,7 +79,7 @@ void runSettingDialog(int x, int y, SettingRow* rows, int rowCount, void (*store
         if (id > 2 + 2 * rowCount) return;
         const int row = (id - 3) / 2;
         const int r = rowTop(row);
-        clearValue(x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17);
+        clearValue({x + 72 - 14, y + r + 3, x + 72 + 14, y + r + 17});
         rows[row].value = steppedSetting(rows[row].value, id % 2 == 1 ? -1 : 1);
         showSetting(x + 72, y + r + 3, rows[row].value);
     });

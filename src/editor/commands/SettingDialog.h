@@ -2,6 +2,8 @@
 // What the editor's setting dialogs (GRID, PIN, TRACE, LAYERS and the text dialog) share: the
 // value text style, labels, clearing a value, icons, and the dialog of one or two rows of numbers
 // with down and up buttons.
+#include "toolkit/ScreenRect.h"
+
 #include <cstdint>
 
 namespace toolkit {
@@ -21,7 +23,7 @@ void endValueText();
 // The label centred at (x, y) in colour 0.
 void drawCentredLabel(int x, int y, const char* text);
 // A white solid bar over the old value.
-void clearValue(int x1, int y1, int x2, int y2);
+void clearValue(const toolkit::ScreenRect& rect);
 // The icon with black as its default colour.
 void putIcon(int x, int y, const uint8_t* icon);
 

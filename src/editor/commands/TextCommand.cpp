@@ -94,13 +94,13 @@ bool runTextDialog(int16_t& size, int16_t& angle, char (&text)[textBufferSize])
         switch (id) {
         case 3:
         case 4:
-            clearValue(x + 58, y + 23, x + 86, y + 37);
+            clearValue({x + 58, y + 23, x + 86, y + 37});
             size = steppedSize(size, id == 3 ? -10 : 10);
             showSize(panel, size);
             break;
         case 5:
             angle = static_cast<int16_t>(angle >= 3 ? 0 : angle + 1);
-            clearValue(x + 16, y + 61, x + 114, y + 76);
+            clearValue({x + 16, y + 61, x + 114, y + 76});
             showAngle(panel, angle);
             break;
         case 6: toolkit::editText(panel, 25, 124, 21, text, refusedInText); break;

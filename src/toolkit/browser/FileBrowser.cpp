@@ -46,7 +46,7 @@ class DialogDrawing {
 public:
     explicit DialogDrawing(Panel* dialog) : saved_(), font_(currentFont)
     {
-        beginPanelDraw(dialog, {dialog->x1, dialog->y1, dialog->x2, dialog->y2});
+        beginPanelDraw(dialog, dialog->rect());
     }
     ~DialogDrawing()
     {

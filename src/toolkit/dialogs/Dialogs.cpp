@@ -38,9 +38,9 @@ void fitAxis(int& start, int& end, int size, int largest)
 }
 
 // The pressed look: the area's pixels move 2 pixels right and down over its shadow.
-void drawPressedLook(int x1, int y1, int x2, int y2)
+void drawPressedLook(const ScreenRect& area)
 {
-    pushImage({x1 - 2, y1 - 2, x2 - 1, y2 - 1});
+    pushImage({area.x1 - 2, area.y1 - 2, area.x2 - 1, area.y2 - 1});
     Panel* top = panelStack;
     top->x1 += 2;
     top->y1 += 2;
@@ -112,12 +112,11 @@ uint8_t trackPress(Panel* panel, HitArea* area)
     uint8_t result = 1;
     if (!panel || !area) return result;
 
-    const int ax1 = panel->x1 + area->x1, ay1 = panel->y1 + area->y1;
-    const int ax2 = panel->x1 + area->x2, ay2 = panel->y1 + area->y2;
+    const ScreenRect onScreen = area->rect().moved(panel->x1, panel->y1);
     Panel* saved = nullptr;
     {
         const HiddenPointer hidden;
-        pushImage({ax1, ay1, ax2 + 2, ay2 + 2});
+        pushImage({onScreen.x1, onScreen.y1, onScreen.x2 + 2, onScreen.y2 + 2});
         saved = panelStack;
         saved->pinned = 1;
     }
@@ -135,12 +134,12 @@ uint8_t trackPress(Panel* panel, HitArea* area)
         if (current != area && pressed) {
             const HiddenPointer hidden;
             const PanelImage image(saved);
-            restoreScreen(ax1, ay1, ref(image));
+            restoreScreen(onScreen.x1, onScreen.y1, ref(image));
             pressed = false;
             result = 0;
         } else if (current == area && !pressed) {
             const HiddenPointer hidden;
-            drawPressedLook(ax1, ay1, ax2, ay2);
+            drawPressedLook(onScreen);
             pressed = true;
             result = 1;
         }
@@ -152,10 +151,11 @@ uint8_t trackPress(Panel* panel, HitArea* area)
     return result;
 }
 
-void confinePointer(int x1, int y1, int x2, int y2)
+void confinePointer(const ScreenRect& area)
 {
-    setPointerLimits(x1, y1, x2, y2);
-    const int x = std::clamp<int>(inputState.x, x1, x2), y = std::clamp<int>(inputState.y, y1, y2);
+    setPointerLimits(area);
+    const int x = std::clamp<int>(inputState.x, area.x1, area.x2);
+    const int y = std::clamp<int>(inputState.y, area.y1, area.y2);
     if (x != inputState.x || y != inputState.y) setPointerPosition(x, y);
 }
 
@@ -173,10 +173,10 @@ void errorBox(int x, int y, const char* message, int fillColour)
     dialogText(box, 1, 2, "ERROR");
     dialogText(box, 2, 1, text);
     drawTextButton(box, width - 30, height - 18, textWidth("OK") + 5, "OK", nullptr);
-    confinePointer(box->x1, box->y1, box->x2, box->y2);
+    confinePointer(box->rect());
     waitDialog(box);
     closePanel(box);
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
 }
 
 } // namespace toolkit

@@ -23,7 +23,7 @@ HitArea* pollDialog(Panel* dialog);
 uint8_t trackPress(Panel* panel, HitArea* area);
 // Confines the pointer to the rectangle, moving it inside at once when it lies outside (the mouse
 // driver clamps its own position, but the pointer drawn would stay put until the next move).
-void confinePointer(int x1, int y1, int x2, int y2);
+void confinePointer(const ScreenRect& area);
 // The modal error box: "ERROR" over the message with "!", an OK button, the pointer kept inside;
 // filled in the colour (white on two-colour screens where the colour would show dark).
 void errorBox(int x, int y, const char* message, int fillColour);

@@ -34,7 +34,7 @@ void startToolkit()
     tableReserve = toolkitTableReserve;
     startGraphics();
     startInput();
-    setPointerLimits(0, 0, gfx::getmaxx(), gfx::getmaxy());
+    setPointerLimits(wholeScreen());
     outOfMemoryHandler = panelOutOfMemory;
     vmErrorHandler = vmErrorAbort;
     inputState.breakAction = nullptr;

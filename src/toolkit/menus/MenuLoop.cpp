@@ -66,7 +66,7 @@ Panel* openMenuPanel(Panel* bar, HitArea* title, const Menu* menu, MenuPlace pla
     Panel* panel = panelStack;
     panel->owner = bar;
     panel->ownerArea = title;
-    const PanelDrawing drawing(panel, {panel->x1, panel->y1, panel->x2, panel->y2});
+    const PanelDrawing drawing(panel, panel->rect());
     const int colour = gfx::getcolor();
     gfx::setfillstyle(menuStyle.fillStyle, menuStyle.barColour);
     gfx::bar(panel->x1, panel->y1, panel->x2, panel->y2);

@@ -18,8 +18,6 @@ namespace {
 
 constexpr int outlineColour = 7;
 
-void outline(const ScreenRect& r, int colour) { xorFrame(r.x1, r.y1, r.x2, r.y2, colour); }
-
 bool anyButtonDown(int16_t& x, int16_t& y) { return (readPointer(x, y) & 3) != 0; }
 
 enum class Corner { none, topLeft, topRight, bottomRight, bottomLeft };
@@ -61,20 +59,19 @@ void takeNewRectangle(Panel* p, const ScreenRect& r)
     p->y1 = int16_t(r.y1);
     p->x2 = int16_t(r.x2);
     p->y2 = int16_t(r.y2);
-    Panel* d = createPanel({r.x1, r.y1, r.x2, r.y2});
+    Panel* d = createPanel(r);
     {
         const ProtectedRect guard(r);
         PanelImage di(d);
-        saveScreen(r.x1, r.y1, r.x2, r.y2, ref(di));
+        saveScreen(r, ref(di));
     }
-    Panel* oldTop = collectPieces(p, r.x1, r.y1, r.x2, r.y2);
+    Panel* oldTop = collectPieces(p, r);
     for (Panel* piece = oldTop->prev; piece; piece = piece->prev) {
-        ScratchImage scratch(piece->x1, piece->y1, piece->x2, piece->y2);
+        ScratchImage scratch(piece->rect());
         Panel* s = piece->source;
         {
             PanelImage si(s);
-            copyImagePart(piece->x1 - s->x1, piece->y1 - s->y1, piece->x2 - s->x1, piece->y2 - s->y1,
-                          ref(si), ref(scratch));
+            copyImagePart(piece->rect().moved(-s->x1, -s->y1), ref(si), ref(scratch));
         }
         PanelImage di(d);
         copyImageInto(piece->x1 - r.x1, piece->y1 - r.y1, ref(scratch), ref(di));
@@ -95,19 +92,19 @@ void dragOutline(ScreenRect& rect, const ScreenRect& bounds, int colour)
     const int w = rect.x2 - rect.x1, h = rect.y2 - rect.y1;
     int16_t px = inputState.x, py = inputState.y;
     rasterOps.drawCursor(px, py);
-    outline(rect, colour);
+    xorFrame(rect, colour);
     const int offX = px - rect.x1, offY = py - rect.y1;
     while (anyButtonDown(px, py)) {
         int top = std::max(std::min(py - offY, bounds.y2 - h), bounds.y1);
         int left = std::max(std::min(px - offX, bounds.x2 - w), bounds.x1);
         if (top == rect.y1 && left == rect.x1) continue;
-        outline(rect, colour);
+        xorFrame(rect, colour);
         rect = {left, top, left + w, top + h};
         rasterOps.moveCursor(left + offX, top + offY);
         setPointerPosition(left + offX, top + offY);
-        outline(rect, colour);
+        xorFrame(rect, colour);
     }
-    outline(rect, colour);
+    xorFrame(rect, colour);
     rasterOps.eraseCursor();
     rect.x2 = rect.x1 + w;
     rect.y2 = rect.y1 + h;
@@ -118,7 +115,7 @@ Panel* dragPanel(int x, int y)
     Panel* p = panelAt(x, y);
     if (!p) return nullptr;
     const HiddenPointer hidden;
-    ScreenRect r{p->x1, p->y1, p->x2, p->y2};
+    ScreenRect r = p->rect();
     dragOutline(r, {p->dragMinX, p->dragMinY, p->dragMaxX, p->dragMaxY}, outlineColour);
     if (p->onMoved) {
         HitArea* moved = newRecord<HitArea>();
@@ -155,10 +152,10 @@ uint16_t resizeByGrip(Panel* p, HitArea* grip)
     if (corner == Corner::none) return 0;
     const bool left = corner == Corner::topLeft || corner == Corner::bottomLeft;
     const bool top = corner == Corner::topLeft || corner == Corner::topRight;
-    ScreenRect r{p->x1, p->y1, p->x2, p->y2};
+    ScreenRect r = p->rect();
     int16_t px = inputState.x, py = inputState.y;
     const int offX = px - (left ? r.x1 : r.x2), offY = py - (top ? r.y1 : r.y2);
-    outline(r, outlineColour);
+    xorFrame(r, outlineColour);
     while (anyButtonDown(px, py)) {
         ScreenRect n = r;
         if (left) n.x1 = clampEdge(px - offX, r.x2, -1, p->minWidth, p->maxWidth, p->dragMinX, p->dragMaxX);
@@ -166,11 +163,11 @@ uint16_t resizeByGrip(Panel* p, HitArea* grip)
         if (top) n.y1 = clampEdge(py - offY, r.y2, -1, p->minHeight, p->maxHeight, p->dragMinY, p->dragMaxY);
         else n.y2 = clampEdge(py - offY, r.y1, +1, p->minHeight, p->maxHeight, p->dragMinY, p->dragMaxY);
         if (n.x1 == r.x1 && n.y1 == r.y1 && n.x2 == r.x2 && n.y2 == r.y2) continue;
-        outline(r, outlineColour);
+        xorFrame(r, outlineColour);
         r = n;
-        outline(r, outlineColour);
+        xorFrame(r, outlineColour);
     }
-    outline(r, outlineColour);
+    xorFrame(r, outlineColour);
     if (r.x1 != p->x1 || r.y1 != p->y1 || r.x2 != p->x2 || r.y2 != p->y2) {
         takeNewRectangle(p, r);
         if (p->onResize) p->onResize(p, nullptr);

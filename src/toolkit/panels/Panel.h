@@ -5,6 +5,7 @@
 // rectangle if this panel and every panel above it were removed (its background); while it is
 // hidden the image holds the panel's own contents. Panels carry hit areas (clickable rectangles)
 // and key bindings. All coordinates are screen pixels with inclusive ends.
+#include "toolkit/ScreenRect.h"
 #include "toolkit/panels/PanelMemory.h"
 
 #include <cstdint>
@@ -28,6 +29,8 @@ struct HitArea {
     uint8_t active = 0;             // only active areas are found by hitAreaAt
     HitAreaHandler handler = nullptr;
     uint8_t anyButtons = 0;         // run whenever the pointer is over it, pressed or not
+
+    ScreenRect rect() const { return {x1, y1, x2, y2}; }  // relative to the panel
 };
 
 struct KeyBinding {
@@ -68,6 +71,7 @@ struct Panel {
 
     int width() const { return x2 - x1; }
     int height() const { return y2 - y1; }
+    ScreenRect rect() const { return {x1, y1, x2, y2}; }
 };
 
 

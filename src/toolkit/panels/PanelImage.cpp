@@ -8,13 +8,13 @@ namespace toolkit {
 
 namespace {
 
-void checkRoom(ImageRef image, int x1, int y1, int x2, int y2)
+void checkRoom(ImageRef image, const ScreenRect& r)
 {
 #if !defined(NDEBUG) || defined(__SANITIZE_ADDRESS__)
-    if (!image.bytes || uint32_t(rasterOps.imageSize(x1, y1, x2, y2)) > image.size)
+    if (!image.bytes || uint32_t(rasterOps.imageSize(r.x1, r.y1, r.x2, r.y2)) > image.size)
         fatalExit("Saved image larger than its block");
 #else
-    (void)image, (void)x1, (void)y1, (void)x2, (void)y2;
+    (void)image, (void)r;
 #endif
 }
 
@@ -36,17 +36,17 @@ PanelImage::PanelImage(Panel* panel) : panel_(panel), wasLocked_(panel->locked)
 
 PanelImage::~PanelImage() { panel_->locked = wasLocked_; }
 
-ScratchImage::ScratchImage(int x1, int y1, int x2, int y2)
-    : size_(uint32_t(rasterOps.imageSize(x1, y1, x2 + 5, y2 + 5))), block_(takeImageBlock(size_))
+ScratchImage::ScratchImage(const ScreenRect& r)
+    : size_(uint32_t(rasterOps.imageSize(r.x1, r.y1, r.x2 + 5, r.y2 + 5))), block_(takeImageBlock(size_))
 {
 }
 
 ScratchImage::~ScratchImage() { giveImageBlock(block_, size_); }
 
-void saveScreen(int x1, int y1, int x2, int y2, ImageRef into)
+void saveScreen(const ScreenRect& rect, ImageRef into)
 {
-    checkRoom(into, x1, y1, x2, y2);
-    rasterOps.getImage(x1, y1, x2, y2, into.bytes);
+    checkRoom(into, rect);
+    rasterOps.getImage(rect.x1, rect.y1, rect.x2, rect.y2, into.bytes);
 }
 
 void restoreScreen(int x, int y, ImageRef image)
@@ -55,11 +55,11 @@ void restoreScreen(int x, int y, ImageRef image)
     rasterOps.putImage(x, y, image.bytes, raster::replace);
 }
 
-void copyImagePart(int x1, int y1, int x2, int y2, ImageRef from, ImageRef into)
+void copyImagePart(const ScreenRect& part, ImageRef from, ImageRef into)
 {
     checkHeader(from);
-    checkRoom(into, x1, y1, x2, y2);
-    rasterOps.copyFromImage(x1, y1, x2, y2, into.bytes, from.bytes);
+    checkRoom(into, part);
+    rasterOps.copyFromImage(part.x1, part.y1, part.x2, part.y2, into.bytes, from.bytes);
 }
 
 void copyImageInto(int x, int y, ImageRef from, ImageRef into)

@@ -28,7 +28,7 @@ private:
 // of its scope.
 class ScratchImage {
 public:
-    ScratchImage(int x1, int y1, int x2, int y2);
+    explicit ScratchImage(const ScreenRect& rect);
     ~ScratchImage();
     ScratchImage(const ScratchImage&) = delete;
     ScratchImage& operator=(const ScratchImage&) = delete;
@@ -50,11 +50,11 @@ inline ImageRef ref(const PanelImage& i) { return {i.bytes(), i.size()}; }
 inline ImageRef ref(const ScratchImage& i) { return {i.bytes(), i.size()}; }
 
 // The screen rectangle into the image.
-void saveScreen(int x1, int y1, int x2, int y2, ImageRef into);
+void saveScreen(const ScreenRect& rect, ImageRef into);
 // The image onto the screen at (x, y), replacing what is there.
 void restoreScreen(int x, int y, ImageRef image);
 // The rectangle (relative to the source image) of `from` into `into`.
-void copyImagePart(int x1, int y1, int x2, int y2, ImageRef from, ImageRef into);
+void copyImagePart(const ScreenRect& part, ImageRef from, ImageRef into);
 // The whole of `from` into `into` at (x, y) relative to `into`.
 void copyImageInto(int x, int y, ImageRef from, ImageRef into);
 

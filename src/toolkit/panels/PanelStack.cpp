@@ -23,7 +23,7 @@ namespace {
 // them for the same panel and within its rectangle finds the covered parts uncovered already.
 struct OpenDraw {
     Panel* panel;
-    int x1, y1, x2, y2;
+    ScreenRect rect;
     bool collected;
 };
 constexpr int maxOpenDraws = 32;
@@ -62,11 +62,10 @@ void dropGlobalBindingsOf(Panel* panel)
 // The part of `from`'s image at the piece's place copied into `into`'s image at the same place.
 void copyPlace(const Panel* piece, Panel* from, Panel* into)
 {
-    ScratchImage scratch(piece->x1, piece->y1, piece->x2, piece->y2);
+    ScratchImage scratch(piece->rect());
     {
         PanelImage f(from);
-        copyImagePart(piece->x1 - from->x1, piece->y1 - from->y1, piece->x2 - from->x1,
-                      piece->y2 - from->y1, ref(f), ref(scratch));
+        copyImagePart(piece->rect().moved(-from->x1, -from->y1), ref(f), ref(scratch));
     }
     PanelImage i(into);
     copyImageInto(piece->x1 - into->x1, piece->y1 - into->y1, ref(scratch), ref(i));
@@ -77,8 +76,7 @@ void fillPieceFrom(Panel* piece, Panel* from)
 {
     PanelImage f(from);
     PanelImage p(piece);
-    copyImagePart(piece->x1 - from->x1, piece->y1 - from->y1, piece->x2 - from->x1,
-                  piece->y2 - from->y1, ref(f), ref(p));
+    copyImagePart(piece->rect().moved(-from->x1, -from->y1), ref(f), ref(p));
 }
 
 // The piece's image written into `into`'s image at the piece's place.
@@ -92,7 +90,7 @@ void writePieceInto(Panel* piece, Panel* into)
 void saveScreenInto(Panel* panel)
 {
     PanelImage i(panel);
-    saveScreen(panel->x1, panel->y1, panel->x2, panel->y2, ref(i));
+    saveScreen(panel->rect(), ref(i));
 }
 
 } // namespace
@@ -174,7 +172,7 @@ void popImage()
     Panel* top = panelStack;
     if (!top) fatalExit("Pop Image Error. No image on stack");
     unlinkPanel(top);
-    const ProtectedRect guard({top->x1, top->y1, top->x2, top->y2});
+    const ProtectedRect guard(top->rect());
     destroyPanel(top);
 }
 
@@ -202,7 +200,6 @@ void exchangeImages(Panel* a, Panel* b)
 
 void beginPanelDraw(Panel* panel, const ScreenRect& rect)
 {
-    const int x1 = rect.x1, y1 = rect.y1, x2 = rect.x2, y2 = rect.y2;
     Panel* top = panelStack;
     if (!top) return;
     top->cursorWas = protectRect(rect);
@@ -211,26 +208,25 @@ void beginPanelDraw(Panel* panel, const ScreenRect& rect)
         bool uncovered = false;
         for (int k = openDrawCount - 1; k >= 0 && !uncovered; --k) {
             const OpenDraw& o = openDraws[k];
-            uncovered = o.collected && o.panel == panel && o.x1 <= x1 && o.y1 <= y1 && x2 <= o.x2 && y2 <= o.y2;
+            uncovered = o.collected && o.panel == panel && o.rect.intersection(rect) == rect;
         }
         if (!uncovered) {
-            Panel* oldTop = collectPieces(panel, x1, y1, x2, y2);
+            Panel* oldTop = collectPieces(panel, rect);
             collected = oldTop != panelStack;
             for (Panel* piece = oldTop->prev; piece; piece = piece->prev) {
                 saveScreenInto(piece);
-                ScratchImage scratch(piece->x1, piece->y1, piece->x2, piece->y2);
+                ScratchImage scratch(piece->rect());
                 Panel* s = piece->source;
                 {
                     PanelImage si(s);
-                    copyImagePart(piece->x1 - s->x1, piece->y1 - s->y1, piece->x2 - s->x1,
-                                  piece->y2 - s->y1, ref(si), ref(scratch));
+                    copyImagePart(piece->rect().moved(-s->x1, -s->y1), ref(si), ref(scratch));
                 }
                 restoreScreen(piece->x1, piece->y1, ref(scratch));
             }
             top = oldTop;
         }
     }
-    if (openDrawCount < maxOpenDraws) openDraws[openDrawCount++] = {panel, x1, y1, x2, y2, collected};
+    if (openDrawCount < maxOpenDraws) openDraws[openDrawCount++] = {panel, rect, collected};
     top->drawing = 1;
     ++top->drawDepth;
 }
@@ -241,8 +237,8 @@ void endPanelDraw()
         Panel* piece = panelStack;
         if (!piece->source) break;  // not a piece: no drawing pair is open
         {
-            ScratchImage scratch(piece->x1, piece->y1, piece->x2, piece->y2);
-            saveScreen(piece->x1, piece->y1, piece->x2, piece->y2, ref(scratch));
+            ScratchImage scratch(piece->rect());
+            saveScreen(piece->rect(), ref(scratch));
             Panel* s = piece->source;
             PanelImage si(s);
             copyImageInto(piece->x1 - s->x1, piece->y1 - s->y1, ref(scratch), ref(si));
@@ -260,10 +256,10 @@ void endPanelDraw()
 void hidePanel(Panel* t)
 {
     if (!t->shown) return;
-    const ProtectedRect guard({t->x1, t->y1, t->x2, t->y2});
-    Panel* d = createPanel({t->x1, t->y1, t->x2, t->y2});
+    const ProtectedRect guard(t->rect());
+    Panel* d = createPanel(t->rect());
     saveScreenInto(d);
-    Panel* oldTop = collectPieces(t, t->x1, t->y1, t->x2, t->y2);
+    Panel* oldTop = collectPieces(t, t->rect());
     // D ends up with T's whole contents: each covering panel's background where it covers T.
     for (Panel* piece = oldTop->prev; piece; piece = piece->prev) {
         fillPieceFrom(piece, d);
@@ -290,10 +286,10 @@ void showPanelAt(Panel* t, int x, int y)
     t->y1 = int16_t(y);
     t->x2 = int16_t(x + w);
     t->y2 = int16_t(y + h);
-    Panel* d = createPanel({t->x1, t->y1, t->x2, t->y2});
+    Panel* d = createPanel(t->rect());
     saveScreenInto(d);
     exchangeImages(t, d);
-    Panel* oldTop = collectPieces(t, t->x1, t->y1, t->x2, t->y2);
+    Panel* oldTop = collectPieces(t, t->rect());
     // T's image becomes its background: each covering panel's background where it covers T.
     for (Panel* piece = oldTop->prev; piece; piece = piece->prev) {
         fillPieceFrom(piece, t);

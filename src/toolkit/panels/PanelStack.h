@@ -55,7 +55,7 @@ void unlinkPanel(Panel* panel);
 // Stacks pieces above the current top for the parts of the shown panels above `panel` that lie
 // over the rectangle, made pairwise disjoint, each with an image block; returns the old top (the
 // panel directly below the pieces).
-Panel* collectPieces(Panel* panel, int x1, int y1, int x2, int y2);
+Panel* collectPieces(Panel* panel, const ScreenRect& rect);
 // The pieces above `oldTop` made pairwise disjoint (used by collectPieces).
 void makePiecesDisjoint(Panel* oldTop);
 

@@ -12,23 +12,12 @@ namespace toolkit {
 
 namespace {
 
-struct Box {
-    int x1, y1, x2, y2;
-};
-
-Box boxOf(const Panel* p) { return {p->x1, p->y1, p->x2, p->y2}; }
-
-bool overlap(const Box& a, const Box& b)
+bool overlap(const ScreenRect& a, const ScreenRect& b)
 {
     return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
 }
 
-Box intersection(const Box& a, const Box& b)
-{
-    return {std::max(a.x1, b.x1), std::max(a.y1, b.y1), std::min(a.x2, b.x2), std::min(a.y2, b.y2)};
-}
-
-void setBox(Panel* p, const Box& b)
+void setBox(Panel* p, const ScreenRect& b)
 {
     p->x1 = int16_t(b.x1);
     p->y1 = int16_t(b.y1);
@@ -36,7 +25,7 @@ void setBox(Panel* p, const Box& b)
     p->y2 = int16_t(b.y2);
 }
 
-Panel* newPiece(Panel* source, const Box& b)
+Panel* newPiece(Panel* source, const ScreenRect& b)
 {
     Panel* piece = newRecord<Panel>();
     setBox(piece, b);
@@ -45,7 +34,7 @@ Panel* newPiece(Panel* source, const Box& b)
 }
 
 // A new piece of the same source linked directly above `below`.
-void splitOff(Panel* below, const Box& b)
+void splitOff(Panel* below, const ScreenRect& b)
 {
     Panel* piece = newPiece(below->source, b);
     piece->next = below;
@@ -57,9 +46,9 @@ void splitOff(Panel* below, const Box& b)
 
 // Trims B (the lower piece, standing for a higher panel) by its overlap I with a piece above
 // it; false when B only had to go.
-bool trim(Panel* b, const Box& i)
+bool trim(Panel* b, const ScreenRect& i)
 {
-    const Box bb = boxOf(b);
+    const ScreenRect bb = b->rect();
     if (i.x1 <= bb.x1 && i.x2 >= bb.x2 && i.y1 <= bb.y1 && i.y2 >= bb.y2) {
         unlinkPanel(b);
         deleteRecord(b);
@@ -107,8 +96,8 @@ void makePiecesDisjoint(Panel* oldTop)
             Panel* b = oldTop->prev;
             while (b != a) {
                 Panel* up = b->prev;
-                const Box ab = boxOf(a), bb = boxOf(b);
-                if (overlap(ab, bb) && trim(b, intersection(ab, bb))) {
+                const ScreenRect ab = a->rect(), bb = b->rect();
+                if (overlap(ab, bb) && trim(b, ab.intersection(bb))) {
                     changed = true;
                     up = b->prev;  // a piece split off above B is looked at next
                 }
@@ -118,14 +107,13 @@ void makePiecesDisjoint(Panel* oldTop)
     }
 }
 
-Panel* collectPieces(Panel* panel, int x1, int y1, int x2, int y2)
+Panel* collectPieces(Panel* panel, const ScreenRect& rect)
 {
     Panel* oldTop = panelStack;
-    const Box r{x1, y1, x2, y2};
     bool any = false;
     for (Panel* s = oldTop; s && s != panel; s = s->next) {
-        if (!s->shown || !overlap(boxOf(s), r)) continue;
-        linkOnTop(newPiece(s, intersection(boxOf(s), r)));
+        if (!s->shown || !overlap(s->rect(), rect)) continue;
+        linkOnTop(newPiece(s, s->rect().intersection(rect)));
         any = true;
     }
     if (!any) return oldTop;

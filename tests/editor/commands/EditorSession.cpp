@@ -12,8 +12,9 @@
 #include "toolkit/Globals.h"
 #include "toolkit/Text.h"
 
+#include "ChildProgram.h"
+
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -201,8 +202,8 @@ namespace {
 // the same run can be played again elsewhere (the browser build's test): a folder per run named
 // after the test, with the script (its paths on the drive made relative to it), the environment,
 // the arguments and the drive's files as they were before the run.
-void collectRun(const std::string& drive, const std::string& script, const std::string& environment,
-                const std::string& arguments)
+void collectRun(const std::string& drive, const std::string& script, const std::vector<std::string>& environment,
+                const std::vector<std::string>& arguments)
 {
     const char* collect = std::getenv("CARVIX_SCRIPT_COLLECT");
     if (!collect || !*collect) return;
@@ -218,30 +219,33 @@ void collectRun(const std::string& drive, const std::string& script, const std::
     const std::string prefix = drive + "/";
     for (std::size_t at; (at = relative.find(prefix)) != std::string::npos;) relative.erase(at, prefix.size());
     std::ofstream(folder / "script.txt") << relative;
-    std::ofstream(folder / "env.txt") << environment;
-    std::ofstream(folder / "args.txt") << arguments;
+    const auto words = [](const std::vector<std::string>& list) {
+        std::string text;
+        for (const std::string& word : list) text += (text.empty() ? "" : " ") + word;
+        return text;
+    };
+    std::ofstream(folder / "env.txt") << words(environment);
+    std::ofstream(folder / "args.txt") << words(arguments);
     fs::copy(drive, folder / "fixtures", fs::copy_options::recursive);
 }
 
 }  // namespace
 
-Result EditorSession::run(const Script& script, const std::string& environment, const std::string& arguments)
+Result EditorSession::run(const Script& script, const std::vector<std::string>& environment,
+                          const std::vector<std::string>& arguments)
 {
     collectRun(drive, script.text(), environment, arguments);
     const std::string scriptPath = path("script.txt");
     std::ofstream(scriptPath) << script.text();
-    const std::string command = "cd " + drive + " && CARVIX_VIDEO=headless CARVIX_SCRIPT=" + scriptPath +
-                                " CARVIX_DRIVES=C=" + drive + " " + environment + " timeout 120 " +
-                                CARVIX_BINARY_DIR + "/src/editor/carvix " + arguments + " 2>&1";
-    Result result;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return result;
-    char buffer[512];
-    size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
-    const int status = pclose(pipe);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    std::vector<std::string> settings{"CARVIX_VIDEO=headless", "CARVIX_SCRIPT=" + scriptPath, "CARVIX_DRIVES=C=" + drive};
+    settings.insert(settings.end(), environment.begin(), environment.end());
+    const test::ProgramRun run = test::runProgram({.program = CARVIX_BINARY_DIR "/src/editor/carvix",
+                                                   .args = arguments,
+                                                   .environment = settings,
+                                                   .directory = drive,
+                                                   .errorsIntoOutput = true},
+                                                  120);
+    return {run.status, run.out};
 }
 
 std::string EditorSession::fileText(const std::string& name) const

@@ -98,8 +98,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Runs the editor with the script; `environment` goes before the program, `arguments` after.
-    Result run(const Script& script, const std::string& environment = "", const std::string& arguments = "");
+    // Runs the editor with the script, the environment settings and the arguments given.
+    Result run(const Script& script, const std::vector<std::string>& environment = {},
+               const std::vector<std::string>& arguments = {});
 
     std::string path(const std::string& name) const { return drive + "/" + name; }
     std::string fileText(const std::string& name) const;

@@ -3,7 +3,7 @@
 // the editor plots with Plotwell.
 #include "EditorSession.h"
 
-#include "../../plot/RunProgram.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -72,6 +72,14 @@ TEST_F(FileCommands, SavingTwiceReplacesTheFileAndLeavesNothingBeside)
 namespace editortest {
 namespace {
 
+using test::ProgramRun;
+
+// Plotwell run in the folder of drive C:.
+ProgramRun runPlotwell(const std::string& drive, const std::vector<std::string>& args)
+{
+    return test::runProgram({.program = CARVIX_BINARY_DIR "/src/plot/plotwell", .args = args, .directory = drive});
+}
+
 // CLEAR PCB answered NO deletes every visible item inside the board area without saving; items
 // reaching outside it and items on hidden layers stay.
 TEST_F(FileCommands, ClearAnsweredNoKeepsOnlyWhatLiesOutsideOrHidden)
@@ -135,7 +143,7 @@ TEST_F(FileCommands, BoardDrawnAndSavedPlotsWithPlotwell)
     ASSERT_TRUE(std::filesystem::exists(path("PLOT.PCB")));
 
     std::filesystem::copy_file(CARVIX_BINARY_DIR "/src/plot/gdhead.ps", path("gdhead.ps"));
-    const ProgramRun plot = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-OPS", "-Pfile", "PLOT.PCB"}, drive);
+    const ProgramRun plot = runPlotwell(drive, {"-OPS", "-Pfile", "PLOT.PCB"});
     EXPECT_EQ(plot.status, 0) << plot.out << plot.err;
     ASSERT_TRUE(std::filesystem::exists(path("plotfile"))) << plot.out;
 
@@ -185,7 +193,7 @@ TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
     run(script);
     ASSERT_TRUE(std::filesystem::exists(path("PLOT.PCB")));
 
-    const ProgramRun gerber = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-Ogerber", "PLOT.PCB"}, drive);
+    const ProgramRun gerber = runPlotwell(drive, {"-Ogerber", "PLOT.PCB"});
     ASSERT_EQ(gerber.status, 0) << gerber.out << gerber.err;
     EXPECT_NE(gerber.out.find("PLOT-L3.gbr"), std::string::npos) << gerber.out;
     ASSERT_TRUE(std::filesystem::exists(path("PLOT-L3.gbr")));
@@ -213,8 +221,7 @@ TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
     // The same board as a fabrication set by layer roles: the drawing's layer 3 as top copper.
     // Every file written is named in the job file; gerbv draws the copper, the solder mask opening
     // on the pin and the hole inside it.
-    const ProgramRun set = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell",
-                                      {"-Ogerber", "-F3:top,4:bottom,0:silktop,7:outline", "PLOT.PCB"}, drive);
+    const ProgramRun set = runPlotwell(drive, {"-Ogerber", "-F3:top,4:bottom,0:silktop,7:outline", "PLOT.PCB"});
     ASSERT_EQ(set.status, 0) << set.out << set.err;
     std::set<std::string> written;
     std::smatch name;
@@ -246,7 +253,7 @@ TEST_F(FileCommands, BoardDrawnAndSavedBecomesGerberDrillAndPdf)
             EXPECT_TRUE(top.ink[i] && mask.ink[i]) << "a hole off its pad or its mask opening at dot " << i;
         }
 
-    const ProgramRun pdf = runProgram(CARVIX_BINARY_DIR "/src/plot/plotwell", {"-Opdf", "-Pfile", "PLOT.PCB"}, drive);
+    const ProgramRun pdf = runPlotwell(drive, {"-Opdf", "-Pfile", "PLOT.PCB"});
     ASSERT_EQ(pdf.status, 0) << pdf.out << pdf.err;
     ASSERT_EQ(fileText("plotfile").rfind("%PDF", 0), 0u);
     const std::string render = "cd '" + drive + "' && pdftoppm -r 100 -mono -aa no -aaVector no -singlefile plotfile page";

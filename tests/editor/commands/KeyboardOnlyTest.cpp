@@ -66,7 +66,7 @@ TEST_F(KeyboardOnly, ChainDrawnAndSavedWithTheKeys)
     keys.to({159 + 200, 119 + 25}).left();
     script.type("keys.pcb").key("ENTER");
     keys.to(even({159 + 223, 119 + 98})).left();
-    const Result result = run(script, "", "/NOMOUSE");
+    const Result result = run(script, {}, {"/NOMOUSE"});
     EXPECT_EQ(result.status, 1) << result.output;
 
     ItemList board;

@@ -3,7 +3,8 @@
 // and the editor goes on; the board, with the copies made so far, is saved whole afterwards.
 #include "EditorSession.h"
 
-#include "../../support/ChildProgram.h"
+#include "ChildProgram.h"
+#include "Sanitizer.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,6 @@ using board::ItemNode;
 namespace editortest {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool sanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool sanitized = true;
-#else
-constexpr bool sanitized = false;
-#endif
-#else
-constexpr bool sanitized = false;
-#endif
-
 constexpr int boardVectors = 300000;
 
 class OutOfMemory : public EditorSession {
@@ -39,7 +28,7 @@ protected:
     void SetUp() override
     {
         // The sanitizer reserves terabytes of address space: no limit can work there.
-        if (sanitized) GTEST_SKIP() << "address-space limits do not work in the sanitizer build";
+        if (test::addressSanitizer) GTEST_SKIP() << "address-space limits do not work in the sanitizer build";
         EditorSession::SetUp();
         std::ofstream out(path("BIG.PCB"), std::ios::binary);
         for (int i = 0; i < boardVectors; ++i) {

@@ -43,7 +43,7 @@ protected:
     }
 
     // Drive C: and drive D: (the directory "d" inside C:).
-    std::string twoDrives() const { return "CARVIX_DRIVES='C=" + drive + ";D=" + path("d") + "'"; }
+    std::string twoDrives() const { return "CARVIX_DRIVES=C=" + drive + ";D=" + path("d"); }
 
     std::string outside;  // a directory off every drive
 };
@@ -93,7 +93,7 @@ TEST_F(PlantedFiles, ASwapFileNameTakenByALinkDirectoryOrFifoIsLeftAlone)
         }
 
         FileWatch swapOnD(path("d/VIRTRAM.$$$"));
-        const Result result = run(busyScript(), smallHeap + " " + twoDrives());
+        const Result result = run(busyScript(), {smallHeap, twoDrives()});
         EXPECT_TRUE(swapOnD.seen()) << "the swap file went to drive D:";
         EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;
         EXPECT_FALSE(fs::exists(fs::symlink_status(path("d/VIRTRAM.$$$"))));
@@ -125,7 +125,7 @@ TEST_F(PlantedFiles, ASwapFileNameTakenOnTheOnlyDriveEndsInTheVirtualMemoryError
     const std::string target = outside + "/target";
     std::ofstream(target) << "not yours";
     ASSERT_EQ(symlink(target.c_str(), path("VIRTRAM.$$$").c_str()), 0);
-    const Result result = run(busyScript(), smallHeap);
+    const Result result = run(busyScript(), {smallHeap});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.output, "VIRTUAL MEMORY ERROR\n");
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(path("VIRTRAM.$$$"))));
@@ -136,7 +136,7 @@ TEST_F(PlantedFiles, ASwapFileNameTakenOnTheOnlyDriveEndsInTheVirtualMemoryError
 TEST_F(PlantedFiles, AStaleSwapFileIsReplacedAndDeleted)
 {
     writeFile("VIRTRAM.$$$", std::string(100000, 'S'));
-    const Result result = run(busyScript(), smallHeap);
+    const Result result = run(busyScript(), {smallHeap});
     EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;
     EXPECT_FALSE(fs::exists(fs::symlink_status(path("VIRTRAM.$$$"))));
     ItemList board;
@@ -160,7 +160,7 @@ TEST_F(PlantedFiles, TheExitDeletesOnlyTheSwapFileItMade)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    const Result result = run(busyScript(), smallHeap);
+    const Result result = run(busyScript(), {smallHeap});
     done = true;
     replace.join();
     ASSERT_TRUE(replaced) << "the swap file never appeared";
@@ -175,7 +175,7 @@ TEST_F(PlantedFiles, SavingOntoTheLiveSwapFileIsRefused)
     Script script = busyScript();
     script.save("VIRTRAM.$$$").shot(path("refused.png")).confirmMessage("Unable to open: C:\\VIRTRAM.$$$");
     script.save("AFTER.PCB");
-    const Result result = run(script, smallHeap);
+    const Result result = run(script, {smallHeap});
     EXPECT_TRUE(endedWithBye(result)) << result.status << " " << result.output;
     EXPECT_GT(shotOf("refused.png").count(170, 241, 300, 290, 4), 500);
     ItemList board;

@@ -72,7 +72,7 @@ TEST_F(RandomInput, EveryRunEndsWellAndLeavesNoSwapFile)
         script.start();
         addRandomActions(script, seed, 3000);
         FileWatch swap(path("VIRTRAM.$$$"));
-        const Result result = run(script, seed % 2 ? "CARVIX_HEAP=300000" : "");
+        const Result result = run(script, seed % 2 ? std::vector<std::string>{"CARVIX_HEAP=300000"} : std::vector<std::string>{});
         swapped += swap.seen();
         const std::string tail = result.output.substr(result.output.size() > 500 ? result.output.size() - 500 : 0);
         EXPECT_EQ(result.status, 1) << tail;

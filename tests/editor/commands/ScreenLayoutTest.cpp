@@ -63,7 +63,7 @@ TEST_F(ScreenLayout, TheMenuBarEndsInsideTheScreenOnEveryDisplay)
         // The Setup title's last columns, as the bar is laid out: 4@X1-X2 comes last.
         Script probe;
         probe.wait(2).click(c.infoOk).shot(path("bar.png"));
-        run(probe, std::string("CARVIX_ADAPTER=") + c.adapter + " CARVIX_STATE_FILE=" + report);
+        run(probe, {std::string("CARVIX_ADAPTER=") + c.adapter, "CARVIX_STATE_FILE=" + report});
         std::ifstream in(report);
         const std::string state{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
         const std::vector<Title> titles = barTitles(state);
@@ -86,7 +86,7 @@ TEST_F(ScreenLayout, TheMenuBarEndsInsideTheScreenOnEveryDisplay)
 
         Script open;
         open.wait(2).click(c.infoOk).shot(path("closed.png")).move({setup.x2 - 1, 8}).wait(6).shot(path("open.png"));
-        run(open, std::string("CARVIX_ADAPTER=") + c.adapter);
+        run(open, {std::string("CARVIX_ADAPTER=") + c.adapter});
         // The menu hangs below the title, left-aligned with it (or kept on the screen).
         const int below = c.height > 200 ? 40 : 30;
         EXPECT_GT(differing(shotOf("closed.png"), shotOf("open.png"), setup.x1 - 60, 17, 639, below), 200);

@@ -2,7 +2,7 @@
 // CARVIX_HEAP too small for its memory, it says what to set.
 #include "EditorSession.h"
 
-#include "../../support/ChildProgram.h"
+#include "ChildProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +57,14 @@ TEST_F(StartMessages, TooSmallAHeapNamesTheSmallestThatStarts)
     };
     for (const Case c : {Case{"vga", 166000}, Case{"herc", 129000}}) {
         SCOPED_TRACE(c.adapter);
-        const std::string adapter = std::string("CARVIX_ADAPTER=") + c.adapter + " ";
-        const Result refused = run(Script().wait(2), adapter + "CARVIX_HEAP=10");
+        const std::string adapter = std::string("CARVIX_ADAPTER=") + c.adapter;
+        const Result refused = run(Script().wait(2), {adapter, "CARVIX_HEAP=10"});
         EXPECT_EQ(refused.status, 253);
         EXPECT_EQ(refused.output, "CARVIX_HEAP is too small to start; the smallest value that starts is "
                                       + std::to_string(c.smallest) + ".\n");
         for (const auto& [heap, name] : {std::pair{450000, "default.png"}, std::pair{c.smallest, "smallest.png"},
                                          std::pair{c.smallest - 1000, "less.png"}})
-            run(Script().wait(2).shot(path(name)), adapter + "CARVIX_HEAP=" + std::to_string(heap));
+            run(Script().wait(2).shot(path(name)), {adapter, "CARVIX_HEAP=" + std::to_string(heap)});
         const auto standard = shotOf("default.png");
         EXPECT_EQ(shotOf("smallest.png").pixels, standard.pixels);
         EXPECT_NE(shotOf("less.png").pixels, standard.pixels);

@@ -103,7 +103,7 @@ TEST_F(UndoCommands, ThePromptLineSaysWhatWasUndoneAndRedone)
     script.key("CTRL+Y").key("CTRL+Z").key("CTRL+Z").key("CTRL+Z").save("EMPTY.PCB");
     script.choose(Menu::draw, drawItem::pin).at(5200, 4300).cancel();
     script.key("CTRL+Z").key("CTRL+Y").key("CTRL+Y").save("PIN.PCB");
-    run(script, "CARVIX_STATE_FILE=" + state);
+    run(script, {"CARVIX_STATE_FILE=" + state});
 
     EXPECT_EQ(fileText("EMPTY.PCB"), "QUIT" + crlf);  // the load itself was undone too
     EXPECT_NE(fileText("PIN.PCB").find("position 5200 4300"), std::string::npos);
@@ -120,7 +120,7 @@ TEST_F(UndoCommands, ThePromptLineSaysWhatWasUndoneAndRedone)
             again.key(rest.substr(0, blank));
             rest = blank == std::string::npos ? "" : rest.substr(blank + 1);
         }
-        run(again, "CARVIX_STATE_FILE=" + state);
+        run(again, {"CARVIX_STATE_FILE=" + state});
         said += fileText("state.txt");
         const std::string expected = std::string(keys) == "CTRL+Z"                ? "[Undo: BLOCK MOVE]"
                                      : std::string(keys) == "CTRL+Z CTRL+SHIFT+Z" ? "[Redo: BLOCK MOVE]"

@@ -1,5 +1,7 @@
 #pragma once
-// A temporary directory tree mapped as DOS drives C: and D:, removed after each test.
+// The program's start values and a temporary directory tree mapped as DOS drives C: and D:,
+// removed after each test.
+#include "FreshProgram.h"
 #include "platform/dos/Drives.h"
 #include "platform/dos/Files.h"
 
@@ -11,10 +13,11 @@
 
 namespace dos::testing {
 
-class DosTreeFixture : public ::testing::Test {
+class DosTreeFixture : public ::test::FreshProgramTest {
 protected:
     void SetUp() override
     {
+        FreshProgramTest::SetUp();
         char pattern[] = "/tmp/carvix-dos-XXXXXX";
         ASSERT_NE(mkdtemp(pattern), nullptr);
         root_ = pattern;
@@ -34,7 +37,6 @@ protected:
     void TearDown() override
     {
         closeAllFiles();
-        resetDrives();
         std::filesystem::remove_all(root_);
     }
 

@@ -5,6 +5,7 @@
 #include "platform/pc/MouseDriver.h"
 #include "platform/pc/ScreenDrivers.h"
 
+#include "FreshProgram.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
@@ -26,15 +27,14 @@ void onMouse(uint16_t events, uint16_t, int16_t, int16_t)
 }
 void onBreak() { ++breaks; }
 
-class ScriptPlayerTest : public ::testing::Test {
+class ScriptPlayerTest : public ::test::FreshProgramTest {
 protected:
     void SetUp() override
     {
-        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
+        FreshProgramTest::SetUp();
         seen.clear();
         breaks = 0;
     }
-    void TearDown() override { pc::installMachine(nullptr); }
 
     void play(const std::string& text, int hold)
     {

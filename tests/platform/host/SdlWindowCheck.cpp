@@ -5,6 +5,7 @@
 #include "platform/pc/ScreenDrivers.h"
 
 #include "ChildProgram.h"
+#include "FreshProgram.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -33,7 +34,7 @@ protected:
     void SetUp() override
     {
         if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs an X display (run under xvfb-run)";
-        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
+        ::test::resetAllGlobals();
         std::string error;
         window = SdlHost::open(1, error);
         ASSERT_TRUE(window) << error;
@@ -221,13 +222,11 @@ TEST(SdlWindowProgram, ClosingTheWindowEndsTheProgramWithBye)
             const std::string what = std::string(way) + ", waiting on " + wait;
             ::test::ChildProgram child(program, {wait}, {"CARVIX_VIDEO=window", "CARVIX_SCALE=1", "-CARVIX_SCRIPT"});
             ASSERT_TRUE(child.waitForOutput("waiting", 30)) << what << ": " << child.err();
-            const std::string search = "timeout 10 xdotool search --sync --pid " + std::to_string(child.pid())
-                + " --name '^Carvix$'";
-            FILE* pipe = popen(search.c_str(), "r");
-            ASSERT_TRUE(pipe);
+            const ::test::ProgramRun search = ::test::runProgram(
+                {.program = "timeout",
+                 .args = {"10", "xdotool", "search", "--sync", "--pid", std::to_string(child.pid()), "--name", "^Carvix$"}});
             unsigned long id = 0;
-            const int found = std::fscanf(pipe, "%lu", &id);
-            pclose(pipe);
+            const int found = std::sscanf(search.out.c_str(), "%lu", &id);
             ASSERT_EQ(found, 1) << what << ": the program's window was not found";
             if (std::string(way) == "close") ASSERT_TRUE(sendCloseRequest(id)) << what;
             else ASSERT_EQ(std::system(("timeout 10 xdotool windowkill " + std::to_string(id)).c_str()), 0) << what;

@@ -1,3 +1,4 @@
+#include "FreshProgram.h"
 #include "platform/pc/EmsDriver.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +8,7 @@
 namespace pc::ems {
 namespace {
 
-class EmsDriverTest : public ::testing::Test {
-protected:
-    void TearDown() override { resetEms(0); }
-};
+using EmsDriverTest = ::test::FreshProgramTest;
 
 TEST_F(EmsDriverTest, SettingGivesPagesWithinRangeAndZeroMeansNoDriver)
 {

@@ -31,7 +31,7 @@ protected:
 
     DemoResult save(const std::string& steps)
     {
-        return runMenuDemo(choose(fileTitle(), fileItem(fileItems::saveAs)) + steps, "CARVIX_DRIVES=C=" + root.string());
+        return runMenuDemo(choose(fileTitle(), fileItem(fileItems::saveAs)) + steps, {"CARVIX_DRIVES=C=" + root.string()});
     }
 
     // The "SAVE r [result] [mask]" line.

@@ -35,24 +35,10 @@ protected:
     void SetUp() override
     {
         InputTest::SetUp();
-        resetMemoryGlobals();
-        pc::resetFreeHeap(pc::defaultFreeHeap);
         outOfMemoryHandler = panelOutOfMemory;
-        resetPanelGlobals();
         calls.clear();
         start({"/NOMOUSE"});
         host->tones.clear();
-    }
-    void TearDown() override
-    {
-        while (panelStack) popImage();
-        while (KeyBinding* b = keyBindings) {
-            keyBindings = b->next;
-            deleteRecord(b);
-        }
-        resetPanelGlobals();
-        resetMemoryGlobals();
-        InputTest::TearDown();
     }
     void pointerAt(int x, int y)
     {

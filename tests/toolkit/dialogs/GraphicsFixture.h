@@ -1,6 +1,7 @@
 #pragma once
-// A VGA machine with graphics started once per test program, and the screen cleared to one colour
-// before each test. The toolkit's styles are put back to their colour sets.
+// The program's start values on a VGA machine with graphics started, and the screen cleared to one
+// colour before each test.
+#include "FreshProgram.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/pc/Machine.h"
 #include "toolkit/Globals.h"
@@ -14,15 +15,12 @@
 
 namespace toolkit::testing {
 
-class GraphicsTest : public ::testing::Test {
+class GraphicsTest : public ::test::FreshProgramTest {
 protected:
     void SetUp() override
     {
-        if (currentScreenKind == screenKind::notStarted) {
-            pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::vga));
-            startGraphics();
-        }
-        panelStyle = colourPanelStyle;
+        FreshProgramTest::SetUp();
+        startGraphics();
         currentFont = normalFont();
         fillScreen(background);
         gfx::setcolor(0);

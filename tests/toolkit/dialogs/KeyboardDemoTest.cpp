@@ -39,7 +39,7 @@ TEST(KeyboardDemoTest, CursorKeysAndEnterChooseItemsAndFillTheNameDialog)
     script += "key ENTER\nwait 4\n";
     script += "move 600 400\nwait 4\n";  // mouse lines do nothing without the mouse
 
-    const DemoResult run = runMenuDemo(script, "", "/nomouse");
+    const DemoResult run = runMenuDemo(script, {}, {"/nomouse"});
     EXPECT_EQ(run.status, 1);
     EXPECT_TRUE(run.said("CHECK ON")) << run.output;
     EXPECT_TRUE(run.said("NAME [KEY]")) << run.output;
@@ -62,7 +62,7 @@ TEST(KeyboardDemoTest, PageUpIsTheRightButtonAndEscClosesTheMenu)
     script += "key ESC\nwait 4\n";
     // Page Up over the desktop drags nothing and presses nothing.
     script += "key PGUP\nwait 4\n";
-    const DemoResult run = runMenuDemo(script, "", "/NOMOUSE");
+    const DemoResult run = runMenuDemo(script, {}, {"/NOMOUSE"});
     EXPECT_EQ(run.output, "READY\nPOINTER " + std::to_string(pointer.x) + " " + std::to_string(pointer.y)
                               + "\nPANELS 1 DESKTOP UNTOUCHED\nBYE...\n");
 }

@@ -14,23 +14,7 @@
 namespace toolkit::testing {
 namespace {
 
-class MenuRecordsTest : public GraphicsTest {
-protected:
-    void SetUp() override
-    {
-        GraphicsTest::SetUp();
-        resetMemoryGlobals();
-        pc::resetFreeHeap(pc::defaultFreeHeap);
-        resetPanelGlobals();
-        menuStyle = colourMenuStyle;
-    }
-    void TearDown() override
-    {
-        resetMenuGlobals();
-        resetPanelGlobals();
-        resetMemoryGlobals();
-    }
-};
+using MenuRecordsTest = GraphicsTest;
 
 TEST_F(MenuRecordsTest, ItemsAreMeasuredInTheMenusFontAndColouredByTheirState)
 {

@@ -69,7 +69,7 @@ TEST(RandomScriptTest, DemoSurvivesRandomInputAndKeepsItsPanelStack)
 
     int reachedTheEnd = 0;
     for (uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
-        const DemoResult run = runMenuDemo(randomScript(seed, 6000), "CARVIX_DRIVES=C=" + root.string(), "", 300);
+        const DemoResult run = runMenuDemo(randomScript(seed, 6000), {"CARVIX_DRIVES=C=" + root.string()}, {}, 300);
         SCOPED_TRACE("seed " + std::to_string(seed));
         EXPECT_EQ(run.status, 1) << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
         const bool bye = run.output.size() >= 7 && run.output.compare(run.output.size() - 7, 7, "BYE...\n") == 0;

@@ -35,11 +35,11 @@ protected:
     // titles in the screen's own font.
     Point editItemPoint(int i) const { return {16 + titleWidth("   File  ") + 1 + 10, lineHeightOf() + 1 + 14 * i + 8}; }
     Point fileItemPoint(int i) const { return {16 + 10, lineHeightOf() + 1 + 14 * i + 8}; }
-    std::string shoot(const std::string& name, const std::string& steps, const std::string& env = "")
+    std::string shoot(const std::string& name, const std::string& steps, std::vector<std::string> env = {})
     {
         const std::string path = scratchPath(std::string(GetParam().adapter) + "_" + name + ".png");
-        const DemoResult run = runMenuDemo(steps + "wait 4\nshot " + path + "\n",
-                                           std::string("CARVIX_ADAPTER=") + GetParam().adapter + " " + env);
+        env.push_back(std::string("CARVIX_ADAPTER=") + GetParam().adapter);
+        const DemoResult run = runMenuDemo(steps + "wait 4\nshot " + path + "\n", env);
         EXPECT_EQ(run.status, 1) << run.output;
         EXPECT_TRUE(run.said("BYE...")) << run.output;
         EXPECT_NE(run.output.find("DESKTOP UNTOUCHED"), std::string::npos) << run.output;
@@ -85,7 +85,7 @@ TEST_P(ScreenShotsTest, MenuErrorBoxAndBrowserShowOnTheScreen)
     const std::string browseSteps = move({fileItemPoint(0).x + 10, lineHeightOf() / 2}) + "wait 4\n"
                                     + move(fileItemPoint(fileItems::saveAs)) + "wait 4\n"
                                     + click(fileItemPoint(fileItems::saveAs));
-    const Shot files = readShot(shoot("browser", browseSteps, "CARVIX_DRIVES=C=" + root.string()));
+    const Shot files = readShot(shoot("browser", browseSteps, {"CARVIX_DRIVES=C=" + root.string()}));
     fs::remove_all(root);
     // The browser's frame at (maxx / 4, maxy / 4), 266 by 127 pixels with its shadow, white inside.
     const int bx = maxX / 4, by = maxY / 4;

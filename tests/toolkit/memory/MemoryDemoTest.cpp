@@ -1,12 +1,11 @@
 // The memory demo run headless under an input script: saved images go out to the swap file or to
 // expanded memory and come back unchanged; a swap file that cannot be written brings up the abort
 // box; the swap file is gone after the program ends.
+#include "ChildProgram.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -20,12 +19,6 @@ namespace {
 
 using Shot = ::test::PaletteImage;
 
-struct DemoRun {
-    int status = -1;
-    std::string output;
-    std::string errors;
-};
-
 class MemoryDemoTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -37,27 +30,14 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    // `shell` goes before the command (settings of the shell that starts the demo).
-    DemoRun run(const std::string& environment, const std::string& script, const std::string& shell = "")
+    // The demo headless with drive C: in the test's folder, the settings given and its files
+    // limited to `fileSizeBytes` (0: no limit).
+    ::test::ProgramCall demo(const std::vector<std::string>& settings, const std::string& script, long fileSizeBytes = 0)
     {
-        std::ofstream(dir_ / "script.txt") << script;
-        std::string command = shell + "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES='C=" +
-                              (dir_ / "c").string() + "' CARVIX_SCRIPT=" + (dir_ / "script.txt").string() +
-                              " " + environment + " " + CARVIX_BINARY_DIR + "/tools/memory_demo 2>" +
-                              (dir_ / "errors.txt").string();
-        DemoRun r;
-        FILE* pipe = popen(command.c_str(), "r");
-        if (!pipe)
-            return r;
-        char buffer[256];
-        size_t n;
-        while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-            r.output.append(buffer, n);
-        int status = pclose(pipe);
-        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::ifstream in(dir_ / "errors.txt");
-        r.errors.assign(std::istreambuf_iterator<char>(in), {});
-        return r;
+        std::vector<std::string> environment{"CARVIX_VIDEO=headless", "CARVIX_ADAPTER=vga", "CARVIX_DRIVES=C=" + (dir_ / "c").string()};
+        environment.insert(environment.end(), settings.begin(), settings.end());
+        return {.program = CARVIX_BINARY_DIR "/tools/memory_demo", .environment = environment, .script = script,
+                .fileSizeBytes = fileSizeBytes};
     }
 
     std::string shot(const char* name) { return (dir_ / name).string(); }
@@ -76,17 +56,18 @@ const char* pagingScript(const std::string& before, const std::string& cleared, 
 TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
 {
     struct Case {
-        const char* environment;
-        const char* store;
+        std::vector<std::string> settings;
+        const char* store;  // where the images go
     };
-    for (const Case c : {Case{"CARVIX_HEAP=150000", "C:\\VIRTRAM.$$$"},
-                         Case{"CARVIX_HEAP=150000 CARVIX_EMS_PAGES=16", "expanded memory"}}) {
-        DemoRun r = run(c.environment, pagingScript(shot("before.png"), shot("cleared.png"), shot("after.png")));
-        EXPECT_EQ(r.status, 1) << c.environment;
-        EXPECT_EQ(r.output, "BYE...\n") << c.environment;
-        EXPECT_NE(r.errors.find(std::string(" to ") + c.store), std::string::npos) << r.errors;
-        EXPECT_EQ(r.errors.find("paged out 0 "), std::string::npos) << r.errors;
-        EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")) << c.environment;
+    for (const Case& c : {Case{{"CARVIX_HEAP=150000"}, "C:\\VIRTRAM.$$$"},
+                          Case{{"CARVIX_HEAP=150000", "CARVIX_EMS_PAGES=16"}, "expanded memory"}}) {
+        const ::test::ProgramRun r =
+            ::test::runProgram(demo(c.settings, pagingScript(shot("before.png"), shot("cleared.png"), shot("after.png"))));
+        EXPECT_EQ(r.status, 1) << c.store;
+        EXPECT_EQ(r.out, "BYE...\n") << c.store;
+        EXPECT_NE(r.err.find(std::string(" to ") + c.store), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("paged out 0 "), std::string::npos) << r.err;
+        EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")) << c.store;
 
         Shot before, cleared, after;
         ASSERT_TRUE(::test::readPaletteImage(shot("before.png"), before));
@@ -102,18 +83,17 @@ TEST_F(MemoryDemoTest, ImagesPagedOutComeBackUnchangedAndTheSwapFileIsGoneAfter)
             }
         EXPECT_EQ(beforeColours, 0xFFFF); // the pattern holds every colour
         EXPECT_LT(clearedNonBlack, 200);  // at most the pointer
-        EXPECT_LT(differing, 200) << c.environment;
+        EXPECT_LT(differing, 200) << c.store;
     }
 }
 
 TEST_F(MemoryDemoTest, ASwapFileThatCannotBeWrittenBringsUpTheAbortBox)
 {
-    // A file-size limit (of 512-byte blocks under /bin/sh) stands for a full disk: the swap file
-    // needs more than it, the screenshot less.
-    DemoRun r = run("CARVIX_HEAP=150000", "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n",
-                    "trap '' XFSZ; ulimit -f 100; ");
+    // A file-size limit stands for a full disk: the swap file needs more than it, the screenshot less.
+    const ::test::ProgramRun r = ::test::runProgram(
+        demo({"CARVIX_HEAP=150000"}, "wait 2\nkey SPACE\nwait 2\nshot " + shot("abort.png") + "\nkey ENTER\nwait 4\n", 51200));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.output, "VIRTUAL MEMORY ERROR\n");
+    EXPECT_EQ(r.out, "VIRTUAL MEMORY ERROR\n");
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$")); // deleted at exit
 
     Shot s;
@@ -138,30 +118,15 @@ TEST_F(MemoryDemoTest, TheSwapFileIsGoneAfterSigterm)
     std::string script = "wait 2\nkey SPACE\nwait 2\nkey SPACE\n";
     for (int i = 0; i < 8; ++i)
         script += "wait 2000000000\n";
-    std::ofstream(dir_ / "script.txt") << script;
-    const std::string command = "exec env CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_HEAP=150000 "
-                                "CARVIX_DRIVES='C=" + (dir_ / "c").string() + "' CARVIX_SCRIPT=" +
-                                (dir_ / "script.txt").string() + " " + CARVIX_BINARY_DIR +
-                                "/tools/memory_demo >/dev/null 2>" + (dir_ / "errors.txt").string();
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    std::string errors;
-    for (int i = 0; i < 400 && errors.find("paged out") == std::string::npos; ++i) {
+    ::test::ChildProgram child(demo({"CARVIX_HEAP=150000"}, script));
+    ASSERT_TRUE(child.started());
+    for (int i = 0; i < 400 && child.err().find("paged out") == std::string::npos; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        std::ifstream in(dir_ / "errors.txt");
-        errors.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    EXPECT_NE(errors.find("paged out"), std::string::npos);
+    EXPECT_NE(child.err().find("paged out"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$"));
-    kill(pid, SIGTERM);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 143);
+    child.signal(SIGTERM);
+    ASSERT_TRUE(child.finish(60));
+    EXPECT_EQ(child.status(), 143);
     EXPECT_FALSE(std::filesystem::exists(dir_ / "c" / "VIRTRAM.$$$"));
 }
 

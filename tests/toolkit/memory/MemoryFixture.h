@@ -1,5 +1,7 @@
 #pragma once
-// A fresh far heap and memory manager for each test.
+// The program's start values for each test: a fresh far heap of the usual size and a fresh
+// memory manager.
+#include "FreshProgram.h"
 #include "platform/pc/FreeHeap.h"
 #include "toolkit/memory/ArenaAccess.h"
 #include "toolkit/memory/Memory.h"
@@ -9,11 +11,9 @@
 
 namespace toolkit::testing {
 
-class MemoryFixture : public ::testing::Test {
+class MemoryFixture : public ::test::FreshProgramTest {
 protected:
-    void SetUp() override { startHeap(450000); }
-    void TearDown() override { resetMemoryGlobals(); }
-
+    // A new start of the memory manager on a far heap of `freeBytes`.
     void startHeap(uint32_t freeBytes)
     {
         resetMemoryGlobals();

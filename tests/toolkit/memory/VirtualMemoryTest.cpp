@@ -37,9 +37,8 @@ protected:
 
     void TearDown() override
     {
-        MemoryFixture::TearDown();
-        pc::ems::resetEms(0);
-        dos::resetDrives();
+        // The swap file goes with the memory manager, before its directory.
+        ::test::resetAllGlobals();
         std::filesystem::remove_all(root_);
     }
 

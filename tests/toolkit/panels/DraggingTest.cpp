@@ -28,11 +28,11 @@ public:
     void tone(unsigned) override {}
 };
 
-class DraggingTest : public ::testing::Test {
+class DraggingTest : public ::test::FreshProgramTest {
 protected:
     void SetUp() override
     {
-        pc::installMachine(std::make_unique<pc::Machine>(pc::Adapter::ega));
+        ::test::resetAllGlobals(pc::Adapter::ega);
         auto h = std::make_unique<PacedHost>();
         host = h.get();
         pc::machine().setHost(std::move(h));
@@ -41,32 +41,14 @@ protected:
         uint8_t* planes[4] = {video.plane(0), video.plane(1), video.plane(2), video.plane(3)};
         attachScreen(planes, 4, video.width(), video.height());
         fillPlanarOps(rasterOps);
-        resetMemoryGlobals();
-        pc::resetFreeHeap(pc::defaultFreeHeap);
         outOfMemoryHandler = panelOutOfMemory;
-        resetPanelGlobals();
-        inputState = InputState{};
-        removeAllHotKeys();
-        clearKeyRing();
-        savedVectors = SavedVectors{};
-        protectHoldsLock = false;
-        commandLine = CommandLine{};
         startInput();
-        setPointerLimits(0, 0, 639, 349);
+        setPointerLimits({0, 0, 639, 349});
         for (int y = 0; y < 350; ++y)
             for (int x = 0; x < 640; ++x) video.setPixel(x, y, (x / 8 + y / 4) & 3);
         showCursor();
     }
-    void TearDown() override
-    {
-        hideCursor();
-        while (panelStack) popImage();
-        stopInput();
-        removeAllHotKeys();
-        resetPanelGlobals();
-        resetMemoryGlobals();
-        pc::installMachine(nullptr);
-    }
+    void TearDown() override { stopInput(); }
 
     void play(std::initializer_list<HostEvent> list)
     {

@@ -1,5 +1,6 @@
 // The panel demo played headless under an input script: a panel dragged with the right button,
 // another brought to the front and resized by its grip, as the screenshots show.
+#include "ChildProgram.h"
 #include "PngReader.h"
 
 #include <gtest/gtest.h>
@@ -25,36 +26,29 @@ bool desktopAt(const Shot& s, int x, int y)
 }
 
 struct DemoRun {
-    int status = -1;
-    std::string output;
+    ::test::ProgramRun run;
     bool swapFileSeen = false;  // the swap file was there at some moment of the run
 };
 
 // Plays the script in the panel demo, with drive C: on `drive` and the environment settings
 // given, watching for the swap file meanwhile.
-DemoRun runDemo(const std::string& script, const std::filesystem::path& drive, const std::string& settings)
+DemoRun runDemo(const std::string& script, const std::filesystem::path& drive, const std::vector<std::string>& settings)
 {
-    const std::filesystem::path scriptPath = drive / "script.txt";
-    std::ofstream(scriptPath) << script;
-    const std::string command = "CARVIX_VIDEO=headless CARVIX_ADAPTER=vga CARVIX_DRIVES=C=" + drive.string() +
-        " CARVIX_SCRIPT=" + scriptPath.string() + " " + settings + " " + CARVIX_BINARY_DIR + "/tools/panel_demo";
-    DemoRun run;
+    std::vector<std::string> environment{"CARVIX_VIDEO=headless", "CARVIX_ADAPTER=vga", "CARVIX_DRIVES=C=" + drive.string()};
+    environment.insert(environment.end(), settings.begin(), settings.end());
+    DemoRun demo;
     std::atomic<bool> done{false};
     std::thread watch([&] {
         while (!done) {
-            if (std::filesystem::exists(drive / "VIRTRAM.$$$")) run.swapFileSeen = true;
+            if (std::filesystem::exists(drive / "VIRTRAM.$$$")) demo.swapFileSeen = true;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     });
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[256];
-        for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.output.append(buffer, n);
-        const int status = pclose(pipe);
-        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
+    demo.run = ::test::runProgram(
+        {.program = CARVIX_BINARY_DIR "/tools/panel_demo", .environment = environment, .script = script});
     done = true;
     watch.join();
-    return run;
+    return demo;
 }
 
 class PanelDemoTest : public ::testing::Test {
@@ -124,10 +118,10 @@ void PanelDemoTest::checkDragAndResize()
 
 TEST_F(PanelDemoTest, PanelsAreDraggedAndResizedWithTheMouse)
 {
-    const DemoRun run = runDemo(dragAndResize(), drive, "");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "BYE...\n");
-    EXPECT_FALSE(run.swapFileSeen) << "the saved images fit in the arena";
+    const DemoRun demo = runDemo(dragAndResize(), drive, {});
+    EXPECT_EQ(demo.run.status, 1);
+    EXPECT_EQ(demo.run.out, "BYE...\n");
+    EXPECT_FALSE(demo.swapFileSeen) << "the saved images fit in the arena";
     checkDragAndResize();
 }
 
@@ -135,10 +129,10 @@ TEST_F(PanelDemoTest, PanelsAreDraggedAndResizedWithTheMouse)
 // the screen is the same; the swap file is gone after the end.
 TEST_F(PanelDemoTest, TheSameWithImagesPagedOutToTheSwapFile)
 {
-    const DemoRun run = runDemo(dragAndResize(), drive, "CARVIX_HEAP=110000");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "BYE...\n");
-    EXPECT_TRUE(run.swapFileSeen);
+    const DemoRun demo = runDemo(dragAndResize(), drive, {"CARVIX_HEAP=110000"});
+    EXPECT_EQ(demo.run.status, 1);
+    EXPECT_EQ(demo.run.out, "BYE...\n");
+    EXPECT_TRUE(demo.swapFileSeen);
     EXPECT_FALSE(std::filesystem::exists(drive / "VIRTRAM.$$$"));
     checkDragAndResize();
 }
@@ -146,9 +140,9 @@ TEST_F(PanelDemoTest, TheSameWithImagesPagedOutToTheSwapFile)
 // With no room even after paging, the abort box says so and a key ends the program.
 TEST_F(PanelDemoTest, NoRoomForAnImageEndsInTheAbortBox)
 {
-    const DemoRun run = runDemo("wait 2\nshot " + shot("abort.png") + "\nkey ENTER\n", drive, "CARVIX_HEAP=40000");
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.output, "MORE MEMORY PLEASE!!!\n");
+    const DemoRun demo = runDemo("wait 2\nshot " + shot("abort.png") + "\nkey ENTER\n", drive, {"CARVIX_HEAP=40000"});
+    EXPECT_EQ(demo.run.status, 1);
+    EXPECT_EQ(demo.run.out, "MORE MEMORY PLEASE!!!\n");
     EXPECT_FALSE(std::filesystem::exists(drive / "VIRTRAM.$$$"));
     Shot s;
     ASSERT_TRUE(::test::readPaletteImage(shot("abort.png"), s));

@@ -3,6 +3,7 @@
 // pointer hidden, and a reference model of what the screen and every panel's saved image must
 // hold: each panel's own contents kept aside and the screen recomposed from the desktop up.
 #include "../ScreenFixture.h"
+#include "FreshProgram.h"
 
 #include "toolkit/HotKey.h"
 #include "toolkit/Input.h"
@@ -31,9 +32,12 @@
 namespace toolkit::testing {
 
 class PanelScreen {
+    ::test::FreshProgram fresh_;  // before the screen fits its driver
+
 public:
-    // A fresh far heap of `heap` bytes for the toolkit's memory arena, drive C: on a directory
-    // of its own for the swap file, and `emsPages` pages of expanded memory (0: no EMS driver).
+    // The program's start values with a far heap of `heap` bytes for the toolkit's memory arena,
+    // drive C: on a directory of its own for the swap file, and `emsPages` pages of expanded
+    // memory (0: no EMS driver).
     explicit PanelScreen(Driver driver, uint32_t heap = pc::defaultFreeHeap, uint16_t emsPages = 0)
         : screen(driver)
     {
@@ -44,29 +48,17 @@ public:
             }) == 0;
         }();
         (void)tellsFatalMessages;
-        resetMemoryGlobals();
         pc::resetFreeHeap(heap);
         outOfMemoryHandler = panelOutOfMemory;
         char pattern[] = "/tmp/carvix-panels-XXXXXX";
         if (mkdtemp(pattern)) drive = pattern;
         dos::resetDrives("C=" + drive.string());
         pc::ems::resetEms(emsPages);
-        resetPanelGlobals();
-        inputState = InputState{};
-        removeAllHotKeys();
     }
     ~PanelScreen()
     {
-        while (panelStack) popImage();
-        while (KeyBinding* b = keyBindings) {
-            keyBindings = b->next;
-            deleteRecord(b);
-        }
-        removeAllHotKeys();
-        resetPanelGlobals();
-        resetMemoryGlobals();
-        pc::ems::resetEms(0);
-        dos::resetDrives();
+        // The swap file goes with the memory manager.
+        ::test::resetAllGlobals();
         if (!drive.empty()) std::filesystem::remove_all(drive);
     }
 

@@ -193,9 +193,10 @@ TEST_F(PanelStackTest, PinnedPanelKeepsItsImageBlock)
     EXPECT_EQ(t->image, block);
 }
 
-TEST(PanelStackDeathTest, PoppingAnEmptyStackIsFatal)
+using PanelStackDeathTest = ::test::FreshProgramTest;
+
+TEST_F(PanelStackDeathTest, PoppingAnEmptyStackIsFatal)
 {
-    resetPanelGlobals();
     // The kept message is printed on the way out, as the fatal exit's routine does.
     EXPECT_EXIT(
         {

@@ -1,5 +1,5 @@
 #pragma once
-// The text stream that items write their board-file blocks to. Like a text-mode file it turns
+// The text stream the board writer writes board-file blocks to. Like a text-mode file it turns
 // every line feed into carriage return and line feed. It either keeps the text in memory, or,
 // opened on a file descriptor, writes it to the file as it goes in pieces of a fixed size, so that
 // a board of any size is written with the same small amount of memory.
@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace board {
+namespace boardfile {
 
 class TextStream {
 public:
@@ -42,4 +42,4 @@ private:
     bool failed_ = false;
 };
 
-} // namespace board
+} // namespace boardfile

@@ -1,11 +1,11 @@
-#include "board/TextStream.h"
+#include "boardfile/TextStream.h"
 
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <unistd.h>
 
-namespace board {
+namespace boardfile {
 
 void TextStream::put(std::string_view text)
 {
@@ -59,4 +59,4 @@ void TextStream::print(const char* format, ...)
     va_end(again);
 }
 
-} // namespace board
+} // namespace boardfile
