@@ -11,6 +11,8 @@ namespace board {
 
 namespace {
 
+constexpr std::size_t prefetchAhead = 16;
+
 // The items a pass visits in the list, complexes walked into, in the order of the walk.
 void gatherLayer(const ItemList& list, int layer, std::vector<const BoardItem*>& out)
 {
@@ -85,7 +87,9 @@ bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPass
             items.clear();
             for (const ItemNode* node = list.head(); node; node = node->next.get()) items.push_back(node->item.get());
         }
-        for (const BoardItem* item : items) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (i + prefetchAhead < items.size()) __builtin_prefetch(items[i + prefetchAhead]);
+            const BoardItem* const item = items[i];
             if (item->isComplex()) {
                 for (int layer = 0; layer < layerCount; ++layer)
                     if (layerMask & (1u << layer))
@@ -100,7 +104,12 @@ bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPass
     for (int layer = 0; layer < layerCount; ++layer) {
         if (!(layerMask & (1u << layer))) continue;
         visitor.beginPass(layer);
-        for (auto item = passes[layer].rbegin(); item != passes[layer].rend(); ++item) visitor.visit(**item, layer);
+        const std::vector<const BoardItem*>& pass = passes[layer];
+        for (std::size_t i = pass.size(); i-- > 0;) {
+            // The items lie scattered over the heap: each is asked for a few visits ahead.
+            if (i >= prefetchAhead) __builtin_prefetch(pass[i - prefetchAhead]);
+            visitor.visit(*pass[i], layer);
+        }
     }
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The swept band: a segment drawn again at every boundary point of an ellipse with half-axes a
-// (across) and b (up and down), which fills a band with rounded ends. Draws with the graphics
-// library's line in the colour, line style, write mode and viewport in force. The centre line
+// (across) and b (up and down), which fills a band with rounded ends. Draws in the colour, line
+// style, write mode and viewport in force: a solid band in copy mode row by row, each dot once
+// (gfx::sweptline), any other with the graphics library's line at every point. The centre line
 // itself (no displacement across) is drawn after the band when `centre` is set, else left to
 // the caller.
 #include <cstdint>

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <vector>
 
 using views::sweepBand;
 
@@ -136,5 +138,46 @@ TEST_F(SweepBand, WideBandsAreWholeBeyondSixteenBitProducts)
             const bool inside = std::abs(row - y) <= c.b;
             for (int x : {0, 319, 639}) ASSERT_EQ(px(x, row), inside ? 15 : 0) << c.a << "," << c.b << " " << x << "," << row;
         }
+    }
+}
+
+// A solid band in copy mode goes to the screen row by row, each pixel written once; the pixels are
+// those of its lines drawn one by one (direct drawing off): bands of every shape and colour, at
+// every angle, with and without the centre line, over varied pixels, some across the viewport's
+// and the screen's edges, some clipped to small viewports.
+TEST_F(SweepBand, RowByRowBandsShowThePixelsOfTheirLinesOneByOne)
+{
+    std::mt19937 random(14);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 300; ++round) {
+        const int a = pick(0, 3) == 0 ? pick(40, 90) : pick(0, 14), b = pick(0, a + 2);
+        const int x1 = pick(-80, 720), y1 = pick(-80, 560);
+        int x2 = x1 + pick(-200, 200), y2 = y1 + pick(-200, 200);
+        switch (pick(0, 3)) {  // exactly level, upright, diagonal, or any angle
+        case 0: y2 = y1; break;
+        case 1: x2 = x1; break;
+        case 2: y2 = y1 + (x2 - x1); break;
+        default: break;
+        }
+        const bool centre = pick(0, 1) == 1;
+        const int left = pick(0, 400), top = pick(0, 300);
+        const int right = pick(0, 2) ? 639 : pick(left, 639), bottom = pick(0, 2) ? 479 : pick(top, 479);
+        auto draw = [&](bool direct) {
+            dev->fillNoise();
+            dev->resetWrites();
+            gfx::setdirectdots(direct);
+            gfx::setviewport(left, top, right, bottom, 1);
+            gfx::setcolor(1 + round % 15);
+            sweepBand(x1 - left, y1 - top, x2 - left, y2 - top, a, b, centre);
+            gfx::setdirectdots(true);
+            return dev->pixels();
+        };
+        const std::vector<uint8_t> lines = draw(false);
+        const std::vector<uint8_t> rows = draw(true);
+        int differing = 0;
+        for (size_t i = 0; i < rows.size(); ++i) differing += rows[i] != lines[i];
+        ASSERT_EQ(differing, 0) << "round " << round << ": band " << a << " x " << b << " from (" << x1 << ", " << y1
+                                << ") to (" << x2 << ", " << y2 << ")" << (centre ? " with its centre" : "");
+        EXPECT_LE(dev->maxWrites(), 1) << "round " << round;
     }
 }

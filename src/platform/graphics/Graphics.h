@@ -205,15 +205,17 @@ unsigned imagesize(int left, int top, int right, int bottom);
 
 // The current line drawn at every offset of a set symmetric about both axes: for 0 <= y < rows,
 // the line from (x1 + dx, y1 + dy) to (x2 + dx, y2 + dy) for dx = +-x, dy = +-y and every x from
-// lo[y] to hi[y], and with `centre` the line itself. The dots are those of line() at each offset. Only on a device that keeps one
-// bit per dot, in copy mode with a solid thin line: there every dot of the union is written once,
-// straight into the device's rows, and the answer is true. Otherwise nothing is drawn and the
+// lo[y] to hi[y], and with `centre` the line itself. The dots are those of line() at each offset.
+// In copy mode with a solid thin line, every dot of the union is written once, row by row
+// (straight into the rows of a device that keeps one bit per dot, elsewhere as spans), and the
+// answer is true. Otherwise, and with direct drawing off (setdirectdots), nothing is drawn and the
 // answer is false: the caller draws the lines itself.
 bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int rows, bool centre = false);
 
 // Whether figures on a device that keeps one bit per dot write its rows directly (the default)
-// or hand every run and dot to the device, as on any other device. The two draw the same dots;
-// the second is the reference that tests hold the first to.
+// or hand every run and dot to the device, as on any other device; off, sweptline leaves the
+// band's lines to its caller on every device. The two draw the same dots; the second is the
+// reference that tests hold the first to.
 void setdirectdots(bool on);
 
 // Figures write only the dots `mask` does not cover yet and cover every dot they write, whatever

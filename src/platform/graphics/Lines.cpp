@@ -43,8 +43,8 @@ bool sweptline(int x1, int y1, int x2, int y2, const int* lo, const int* hi, int
     if (!ready()) return false;
     const detail::GraphState& s = state();
     if (s.writeMode != WriteMode::copy || s.linePattern != 0xFFFF || s.thickness != thinLines) return false;
+    if (!s.directDots) return false;
     detail::Painter painter(*s.device, detail::clipRect());
-    if (!painter.directRows()) return false;
     const int ox = detail::originX(), oy = detail::originY();
     painter.sweptLine(x1 + ox, y1 + oy, x2 + ox, y2 + oy, detail::SweepOffsets{lo, hi, rows, centre}, s.colour);
     return true;

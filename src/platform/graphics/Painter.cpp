@@ -3,6 +3,7 @@
 #include "platform/graphics/DotWriter.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdlib>
 #include <vector>
@@ -250,7 +251,6 @@ namespace gfx::detail {
 
 void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offsets, int colour)
 {
-    if (!rows_.bits) return;
     if (offsets.rows <= 0) {
         if (offsets.centre) line(x1, y1, x2, y2, colour, WriteMode::copy, 0xFFFF);
         return;
@@ -312,12 +312,32 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     // offsets of their distance. The union is gathered in a row of words covering the band's
     // width (aligned with the page's own words), then written a word at a time: a dot set or
     // cleared twice is the same dot, so the order of the pieces does not matter.
+    // On a device whose rows the painter does not write, each word's runs of dots go to the
+    // device as spans (through the coverage mask, when one is set).
     const DotWriter dots(rows_, colour, WriteMode::copy);
     constexpr int64_t ahead = 6;  // rows whose memory is asked for before they are drawn
     auto clippedSpan = [&](int64_t a, int64_t b, int64_t y) {
         a = std::max<int64_t>(a, clip_.x1);
         b = std::min<int64_t>(b, clip_.x2);
-        if (a <= b) dots.span(int(a), int(b), int(y));
+        if (a > b) return;
+        if (rows_.bits)
+            dots.span(int(a), int(b), int(y));
+        else
+            span(int(a), int(b), int(y), colour, WriteMode::copy);
+    };
+    auto putWord = [&](int y, int w, uint64_t bits) {  // bit 63 is dot 64 w
+        if (rows_.bits) {
+            dots.word(y, w, bits);
+            return;
+        }
+        while (bits) {
+            const int s = std::countl_zero(bits), n = std::countl_one(bits << s);
+            span(64 * w + s, 64 * w + s + n - 1, y, colour, WriteMode::copy);
+            bits = s + n >= 64 ? 0 : bits & (~uint64_t{0} >> (s + n));
+        }
+    };
+    auto prefetch = [&](int64_t x, int64_t y) {
+        if (rows_.bits) dots.prefetch(int(x), int(y));
     };
     if (reach == 0) {
         // Offsets on one row only (a band one dot high, such as a text stroke): every row is the
@@ -380,7 +400,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             if (offsets.centre) out[at] |= piece(run.lo, run.hi);
         }
         for (int64_t y = top; y <= bottom; ++y) {
-            if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
+            if (y + ahead <= bottom) prefetch(left, y + ahead);
             const Bits v = out[size_t(y - first + reach)];
             if (v == 0) continue;
             // Dot `left` + i is bit sh + i of the page words from firstWord on.
@@ -395,7 +415,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
                 words[2] = sh ? uint64_t((v << (128 - sh)) >> 64) : 0;
             }
             for (int w = 0; w < 3; ++w)
-                if (words[w]) dots.word(int(y), firstWord + w, words[w]);
+                if (words[w]) putWord(int(y), firstWord + w, words[w]);
         }
     };
     if (nearest >= 0 && left >= clip_.x1 && right <= clip_.x2 && right - left < 128) {
@@ -415,7 +435,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     row.assign(size_t(((right - base) >> 6) + 1), 0);
     uint64_t* const words = row.data();
     for (int64_t y = top; y <= bottom; ++y) {
-        if (y + ahead <= bottom) dots.prefetch(int(left), int(y + ahead));
+        if (y + ahead <= bottom) prefetch(left, y + ahead);
         const int64_t from = std::max(first, y - reach), to = std::min(last, y + reach);
         int touchedLo = INT_MAX, touchedHi = -1;  // the words written on this row
         auto add = [&](int64_t a, int64_t b) {
@@ -447,7 +467,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             }
         }
         for (int w = touchedLo; w <= touchedHi; ++w) {
-            if (words[w]) dots.word(int(y), firstWord + w, words[w]);
+            if (words[w]) putWord(int(y), firstWord + w, words[w]);
             words[w] = 0;
         }
     }

@@ -41,8 +41,8 @@ public:
     void patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour);
 
     // The solid line from (x1, y1) to (x2, y2) drawn in copy mode at every offset of `offsets`:
-    // the dots are those of line() at each offset. Only on a device whose dot rows the painter
-    // writes (directRows()); elsewhere nothing is drawn.
+    // the dots are those of line() at each offset, each written once, row by row: into the rows
+    // of a device whose dot rows the painter writes (directRows()), elsewhere as spans.
     void sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offsets, int colour);
     bool directRows() const { return rows_.bits != nullptr; }
 
