@@ -167,8 +167,15 @@ int main()
     // In processor time: a command of a few tens of milliseconds is lost in the wall time's swings.
     const double loaded = edits[0].cpu, moved = edits[1].cpu - loaded, undone = edits[2].cpu - edits[1].cpu;
     std::printf("BLOCK MOVE of 10000 items: %.3f s processor (loading them: %.3f s)\n", moved, loaded - start.cpu);
-    std::printf("Undo of that BLOCK MOVE: %.3f s processor; ratio to the move %.2f\n", undone, moved > 0 ? undone / moved : 0.0);
-    std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move (processor time)|-|%.2fx\n", moved > 0 ? undone / moved : 0.0);
+    // The move is found as the difference of two whole runs; below a few milliseconds that difference
+    // is the runs' own spread, and a ratio to it would mean nothing.
+    if (moved < 0.005) {
+        std::printf("Undo of that BLOCK MOVE: %.3f s processor; the move is within the runs' spread, no ratio\n", undone);
+        std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move (processor time)|-|move within the spread\n");
+    } else {
+        std::printf("Undo of that BLOCK MOVE: %.3f s processor; ratio to the move %.2f\n", undone, undone / moved);
+        std::printf("summary|Undo of a BLOCK MOVE of 10000 items against the move (processor time)|-|%.2fx\n", undone / moved);
+    }
 
     fs::remove_all(dir);
     return 0;
