@@ -13,17 +13,12 @@ namespace {
 
 constexpr std::size_t prefetchAhead = 16;
 
-// The items a pass visits in the list, complexes walked into, in the order of the walk.
-void gatherLayer(const ItemList& list, int layer, std::vector<const BoardItem*>& out)
-{
-    for (const ItemNode* node = list.head(); node; node = node->next.get()) {
-        const BoardItem& item = *node->item;
-        if (item.isComplex())
-            gatherLayer(static_cast<const ComplexItem&>(item).members(), layer, out);
-        else if (item.layer == layer)
-            out.push_back(&item);
-    }
-}
+// Collects the items of a pass, in the order of the walk.
+struct Gather final : LayerPassVisitor {
+    explicit Gather(std::vector<const BoardItem*>& out) : out(out) {}
+    void visit(const BoardItem& item, int) override { out.push_back(&item); }
+    std::vector<const BoardItem*>& out;
+};
 
 } // namespace
 
@@ -92,8 +87,10 @@ bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPass
             const BoardItem* const item = items[i];
             if (item->isComplex()) {
                 for (int layer = 0; layer < layerCount; ++layer)
-                    if (layerMask & (1u << layer))
-                        gatherLayer(static_cast<const ComplexItem&>(*item).members(), layer, passes[layer]);
+                    if (layerMask & (1u << layer)) {
+                        Gather gather(passes[layer]);
+                        walkLayer(static_cast<const ComplexItem&>(*item).members(), layer, gather);
+                    }
             } else if (item->layer >= 0 && item->layer < layerCount && (layerMask & (1u << item->layer))) {
                 passes[item->layer].push_back(item);
             }
