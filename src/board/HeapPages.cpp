@@ -108,7 +108,7 @@ void useLargeHeapPages()
 #endif
 }
 
-void reserveLargeHeapPages(size_t bytes)
+void reserveLargeHeapPages([[maybe_unused]] size_t bytes)
 {
 #if BOARD_HEAP_PAGES
     if (bytes < 2 * largePage || memoryLimited()) return;

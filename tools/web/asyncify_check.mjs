@@ -1,7 +1,7 @@
 // Reads ASYNCIFY_ADVISE's lines ("[asyncify] F can change the state due to G") and the list of
 // name patterns left out of the instrumentation, and reports every left-out function that reaches
-// a wait through a direct call of a function the list keeps, and every pattern that matches no
-// function able to reach a wait (stale after a rename, and keeping nothing out). A left-out function that the advice
+// a wait through a direct call of a function the list keeps; a pattern that matches no
+// function able to reach a wait is noted (it keeps nothing out). A left-out function that the advice
 // finds on its own ("initial scan") makes indirect calls (the graphics devices, the raster drivers,
 // the host's screen calls from the drawing paths), which never wait; the imports that do wait
 // (emscripten_sleep, and the wait for the page's next event) are called by the browser host's
@@ -30,11 +30,11 @@ for (const waiter of ['host::BrowserHost::sleep(int)', 'host::BrowserHost::idle(
   if (!reasons.has(waiter)) problems.push(`${waiter} is not among the functions that can wait`);
   if (leftOut(waiter)) problems.push(`the list leaves out ${waiter}, which calls a waiting import`);
 }
-// A pattern that matches no function able to reach a wait is stale (the function was renamed,
-// inlined or no longer waits) and keeps nothing out of the instrumentation.
-for (let i = 0; i < patterns.length; ++i)
-  if (![...reasons.keys()].some(name => matchers[i].test(name)))
-    problems.push(`${patterns[i]}: matches no function that can reach a wait (renamed, inlined or gone?)`);
+// A pattern that matches no function able to reach a wait keeps nothing out of this build's
+// instrumentation: the function was renamed or is gone, or the optimiser inlined it into its
+// callers here (which it does or not depending on the build). Leaving out nothing is safe, so
+// such a pattern is reported for the list's upkeep, not failed.
+const unmatched = patterns.filter((p, i) => ![...reasons.keys()].some(name => matchers[i].test(name)));
 let checked = 0;
 for (const [name, reason] of reasons) {
   if (!leftOut(name)) continue;
@@ -43,5 +43,6 @@ for (const [name, reason] of reasons) {
     problems.push(`${name}: reaches a wait through ${reason}, which the list keeps instrumented`);
 }
 console.log(`asyncify: ${reasons.size} functions can reach a wait; the list leaves out ${checked} of them`);
+for (const p of unmatched) console.log(`  note: ${p} matches no function that can reach a wait in this build (inlined, renamed or gone?)`);
 for (const p of problems) console.log('  ' + p);
 process.exit(problems.length ? 1 : 0);

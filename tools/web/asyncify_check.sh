@@ -4,8 +4,8 @@
 # more without the list and with the advice on, and fails when a function the list leaves out was
 # found able to reach a wait through a function the list keeps. A function the analysis finds on
 # its own ("initial scan": it makes indirect calls) cannot be checked this way: the list's comments
-# say why those calls never wait. A pattern that matches no function able to reach a wait is
-# stale (renamed, inlined or gone) and fails.
+# say why those calls never wait. A pattern that matches no function able to reach a wait (renamed,
+# gone, or inlined in this build) keeps nothing out; it is noted, not failed.
 #   tools/web/asyncify_check.sh [BUILD_DIR]     (default build-web)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
