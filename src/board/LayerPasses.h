@@ -12,6 +12,7 @@ namespace board {
 class BoardItem;
 class ItemList;
 struct BoardArea;
+struct FigureExtent;
 
 class LayerPassVisitor {
 public:
@@ -20,6 +21,12 @@ public:
     virtual void beginPass(int layer) { (void)layer; }
     // Called for every item, not a complex, that lies on the pass's layer.
     virtual void visit(const BoardItem& item, int layer) = 0;
+    // In a walk over an area that the list's spatial index answers, asked before an item found by
+    // the index is visited, with the extent the index keeps for it, before the item itself is
+    // read: false leaves the item out. Members of complexes are visited without asking. The
+    // backward walk may ask a few items ahead of their turn (and again in their turn): a visitor
+    // that once does not want an item must not want it later in the walk.
+    virtual bool wanted(const FigureExtent& extent) { (void)extent; return true; }
 };
 
 void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
@@ -32,7 +39,8 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
 // The visits of walkLayerPasses (of the second, when an area is given) in exactly the reverse
 // order: layer 0's pass first, each pass from its last item to its first, the top of the picture
 // first. The items are gathered before the first visit; false, having visited nothing, when
-// there is no memory for that.
+// there is no memory for that. Through the index, the items are sorted into their passes by what
+// the index keeps of them, and an item is read only once the visitor wants it.
 bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea* area);
 
 // The items of one pass alone.

@@ -3,20 +3,13 @@
 #include "board/BoardItem.h"
 #include "board/FigureExtent.h"
 #include "board/ItemList.h"
+#include "board/Layers.h"
 
 #include <algorithm>
 #include <cmath>
 #include <new>
 
 namespace board {
-
-struct SpatialIndex::Entry {
-    int64_t order;  // the node's place in the list: smaller is nearer the head
-    BoardItem* item;
-    int16_t x1, y1, x2, y2;  // the box of the figure's points
-    uint16_t reach;
-    uint32_t slot;
-};
 
 namespace {
 
@@ -53,6 +46,37 @@ int64_t factor256(double widen)
     return static_cast<int64_t>(std::ceil(std::min(widen, 1e9) * 256));
 }
 
+// Sorts pairs by their order number, a byte at a time from the lowest (a radix sort): the bytes
+// all pairs share (most of them: order numbers are spread over the top bits) cost one count.
+template <class Pair>
+void sortByOrder(std::vector<Pair>& pairs, std::vector<Pair>& scratch)
+{
+    if (pairs.size() < 64) {
+        std::sort(pairs.begin(), pairs.end(), [](const Pair& a, const Pair& b) { return a.first < b.first; });
+        return;
+    }
+    // Order numbers as unsigned numbers in the same order.
+    auto key = [](const Pair& p) { return uint64_t(p.first) ^ (uint64_t{1} << 63); };
+    std::size_t counts[8][256] = {};
+    for (const Pair& p : pairs) {
+        const uint64_t k = key(p);
+        for (int b = 0; b < 8; ++b) ++counts[b][(k >> (8 * b)) & 0xFF];
+    }
+    scratch.resize(pairs.size());
+    for (int b = 0; b < 8; ++b) {
+        std::size_t* const count = counts[b];
+        if (count[(key(pairs[0]) >> (8 * b)) & 0xFF] == pairs.size()) continue;  // one value: in order
+        std::size_t at = 0;
+        for (int v = 0; v < 256; ++v) {
+            const std::size_t n = count[v];
+            count[v] = at;
+            at += n;
+        }
+        for (const Pair& p : pairs) scratch[count[(key(p) >> (8 * b)) & 0xFF]++] = p;
+        pairs.swap(scratch);
+    }
+}
+
 } // namespace
 
 SpatialIndex::SpatialIndex(const ItemList& list) : list_(list)
@@ -80,6 +104,9 @@ uint32_t SpatialIndex::measure(Entry& entry)
     const FigureExtent extent = figureExtent(*entry.item);
     entry.x1 = extent.x1, entry.y1 = extent.y1, entry.x2 = extent.x2, entry.y2 = extent.y2;
     entry.reach = extent.reach;
+    const int16_t layer = entry.item->layer;
+    entry.layer = layer >= 0 && layer < layerCount ? int8_t(layer) : int8_t{-1};
+    entry.complex = entry.item->isComplex();
     if (extent.empty) return noFigureCell;
     const int32_t ux = fromCorner(extent.x1), uy = fromCorner(extent.y1);
     const int32_t size = std::max(extent.x2 - extent.x1, extent.y2 - extent.y1);
@@ -134,7 +161,7 @@ void SpatialIndex::insert(BoardItem& item, int64_t order)
     item.indexSlot_ = slot;
     ++count_;
     // Filed under its figure at the next query: a load of many items measures them all at once.
-    put({order, &item, 0, 0, 0, 0, 0, slot}, pendingCell);
+    put({order, &item, 0, 0, 0, 0, 0, -1, false, slot}, pendingCell);
     if (item.isComplex()) complexSlots_.push_back(slot);
 }
 
@@ -223,55 +250,80 @@ void SpatialIndex::refileComplexes()
     }
 }
 
-bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& items)
+bool SpatialIndex::collect(const BoardArea& area)
 {
-    items.clear();
     if (failed_ && !rebuild()) return false;
-    try {
-        if (!cells_[pendingCell].empty()) fileWaiting();
-        const uint64_t changes = ItemList::unindexedChanges();
-        if (complexesStale_ || changes != seenChanges_) {
-            refileComplexes();
-            complexesStale_ = false;
-            seenChanges_ = changes;
-        }
-        if (orderStale_) renumber();
+    if (!cells_[pendingCell].empty()) fileWaiting();
+    const uint64_t changes = ItemList::unindexedChanges();
+    if (complexesStale_ || changes != seenChanges_) {
+        refileComplexes();
+        complexesStale_ = false;
+        seenChanges_ = changes;
+    }
+    if (orderStale_) renumber();
 
-        const int64_t fx = factor256(area.widenX), fy = factor256(area.widenY);
-        found_.clear();
-        for (int grid = 0; grid < gridCount; ++grid) {
-            // The cells whose items can reach the area: an item's box lies within its cell and
-            // the next ones up and to the right, and its reach goes at most this far beyond.
-            const int shift = finestShift + grid;
-            const int64_t side = gridSide(grid);
-            const int64_t rx = widened(gridReach_[grid], fx), ry = widened(gridReach_[grid], fy);
-            const int64_t qx1 = fromCorner(area.x1) - rx, qx2 = fromCorner(area.x2) + rx;
-            const int64_t qy1 = fromCorner(area.y1) - ry, qy2 = fromCorner(area.y2) + ry;
-            if (qx2 < 0 || qy2 < 0 || qx1 > 65535 || qy1 > 65535) continue;
-            const int64_t cx1 = std::max<int64_t>(0, (std::max<int64_t>(qx1, 0) >> shift) - 1);
-            const int64_t cy1 = std::max<int64_t>(0, (std::max<int64_t>(qy1, 0) >> shift) - 1);
-            const int64_t cx2 = std::min<int64_t>(side - 1, std::min<int64_t>(qx2, 65535) >> shift);
-            const int64_t cy2 = std::min<int64_t>(side - 1, std::min<int64_t>(qy2, 65535) >> shift);
-            for (int64_t cy = cy1; cy <= cy2; ++cy) {
-                for (int64_t cx = cx1; cx <= cx2; ++cx) {
-                    for (const Entry& e : cells_[gridBase(grid) + cy * side + cx]) {
-                        const int64_t ex = widened(e.reach, fx), ey = widened(e.reach, fy);
-                        if (e.x2 + ex >= area.x1 && e.x1 - ex <= area.x2 && e.y2 + ey >= area.y1 && e.y1 - ey <= area.y2)
-                            found_.emplace_back(e.order, e.item);
-                    }
+    const int64_t fx = factor256(area.widenX), fy = factor256(area.widenY);
+    found_.clear();
+    for (int grid = 0; grid < gridCount; ++grid) {
+        // The cells whose items can reach the area: an item's box lies within its cell and
+        // the next ones up and to the right, and its reach goes at most this far beyond.
+        const int shift = finestShift + grid;
+        const int64_t side = gridSide(grid);
+        const int64_t rx = widened(gridReach_[grid], fx), ry = widened(gridReach_[grid], fy);
+        const int64_t qx1 = fromCorner(area.x1) - rx, qx2 = fromCorner(area.x2) + rx;
+        const int64_t qy1 = fromCorner(area.y1) - ry, qy2 = fromCorner(area.y2) + ry;
+        if (qx2 < 0 || qy2 < 0 || qx1 > 65535 || qy1 > 65535) continue;
+        const int64_t cx1 = std::max<int64_t>(0, (std::max<int64_t>(qx1, 0) >> shift) - 1);
+        const int64_t cy1 = std::max<int64_t>(0, (std::max<int64_t>(qy1, 0) >> shift) - 1);
+        const int64_t cx2 = std::min<int64_t>(side - 1, std::min<int64_t>(qx2, 65535) >> shift);
+        const int64_t cy2 = std::min<int64_t>(side - 1, std::min<int64_t>(qy2, 65535) >> shift);
+        for (int64_t cy = cy1; cy <= cy2; ++cy) {
+            for (int64_t cx = cx1; cx <= cx2; ++cx) {
+                for (const Entry& e : cells_[gridBase(grid) + cy * side + cx]) {
+                    const int64_t ex = widened(e.reach, fx), ey = widened(e.reach, fy);
+                    if (e.x2 + ex >= area.x1 && e.x1 - ex <= area.x2 && e.y2 + ey >= area.y1 && e.y1 - ey <= area.y2)
+                        found_.emplace_back(e.order, &e);
                 }
             }
         }
-        items.reserve(found_.size());
-        if (found_.size() == count_) {
-            // Every item: the list gives their order without a sort.
-            for (const ItemNode* node = list_.head(); node; node = node->next.get()) items.push_back(node->item.get());
-        } else {
-            std::sort(found_.begin(), found_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& found : found_) items.push_back(found.second);
+    }
+    if (found_.size() == count_) {
+        // Every item: the list gives their order without a sort.
+        std::size_t i = 0;
+        for (const ItemNode* node = list_.head(); node; node = node->next.get(), ++i) {
+            const Place place = places_[node->item->indexSlot_];
+            found_[i].second = &cells_[place.cell][place.pos];
         }
+    } else {
+        sortByOrder(found_, sorting_);
+    }
+    return true;
+}
+
+bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& items)
+{
+    items.clear();
+    try {
+        if (!collect(area)) return false;
+        items.reserve(found_.size());
+        for (const auto& found : found_) items.push_back(found.second->item);
     } catch (const std::bad_alloc&) {
         items.clear();
+        fail();
+        return false;
+    }
+    return true;
+}
+
+bool SpatialIndex::query(const BoardArea& area, std::vector<const IndexEntry*>& entries)
+{
+    entries.clear();
+    try {
+        if (!collect(area)) return false;
+        entries.reserve(found_.size());
+        for (const auto& found : found_) entries.push_back(found.second);
+    } catch (const std::bad_alloc&) {
+        entries.clear();
         fail();
         return false;
     }

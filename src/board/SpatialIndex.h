@@ -11,7 +11,9 @@
 // cells are wider than its box, under the cell of its box's lower-left corner (so its box lies
 // within that cell and the next ones up and to the right). A query looks at the cells of each grid
 // that such boxes can reach from the area, tests each item's box and sorts what it found back into
-// list order by the order numbers the index keeps for the list's nodes.
+// list order by the order numbers the index keeps for the list's nodes. Beside each item's box it
+// keeps its layer and kind, measured with the box, so that a walk over the items found reads
+// only the index until it draws an item.
 //
 // The list tells the index of every change of its order (ItemList::linkAfter and unlinkAfter) and
 // of every item whose figure changed (ItemList::changed). A complex is filed under what its members
@@ -22,6 +24,8 @@
 // The index never makes a change of the list fail: when memory runs out it forgets every item
 // (keeping the room it had) and queries answer "not known" (the caller walks the whole list)
 // until it could be built again.
+#include "board/FigureExtent.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <utility>
@@ -38,6 +42,20 @@ class ItemList;
 struct BoardArea {
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     double widenX = 1, widenY = 1;
+};
+
+// What the index keeps of an item, beside it: a query hands these out, so that a walk can sort an
+// item into its pass and a renderer can tell whether it may show without reading the item.
+struct IndexEntry {
+    int64_t order;  // the node's place in the list: smaller is nearer the head
+    BoardItem* item;
+    int16_t x1, y1, x2, y2;  // the box of the figure's points
+    uint16_t reach;          // as FigureExtent's
+    int8_t layer;            // the item's layer when that is 0 to 7, otherwise -1
+    bool complex;
+    uint32_t slot;
+
+    FigureExtent extent() const { return {false, x1, y1, x2, y2, reach}; }
 };
 
 class SpatialIndex {
@@ -59,17 +77,21 @@ public:
     // The items whose figure meets the area, in list order; a complex is given whole, when any of
     // its members may meet the area. False (and nothing given) when the index cannot answer.
     bool query(const BoardArea& area, std::vector<const BoardItem*>& items);
+    // The same as the index's entries, each with the item's extent, layer and kind (in step with
+    // every change the list reports, as the index itself is); valid until the list changes.
+    bool query(const BoardArea& area, std::vector<const IndexEntry*>& entries);
 
     // The number of items filed.
     std::size_t size() const { return count_; }
 
 private:
-    struct Entry;
+    using Entry = IndexEntry;
     struct Place {
         uint32_t cell;
         uint32_t pos;
     };
 
+    bool collect(const BoardArea& area);
     void insert(BoardItem& item, int64_t order);
     uint32_t measure(Entry& entry);
     void put(const Entry& entry, uint32_t cell);
@@ -93,7 +115,8 @@ private:
     bool complexesStale_ = false;  // boxes of complexes must be worked out again
     uint64_t seenChanges_ = 0;     // the changes of lists without an index seen so far
     bool failed_ = false;          // memory ran out: nothing is filed
-    std::vector<std::pair<int64_t, const BoardItem*>> found_;
+    std::vector<std::pair<int64_t, const Entry*>> found_;  // a query's entries, in list order
+    std::vector<std::pair<int64_t, const Entry*>> sorting_;  // room for sorting them
 };
 
 } // namespace board

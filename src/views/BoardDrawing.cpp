@@ -130,6 +130,45 @@ int32_t halfPixels(const ViewWindow& view, int16_t size)
     return (int32_t{view.pixelWidth} * size / view.extentX) / 2;
 }
 
+bool figureHidden(const ViewWindow& view, const board::FigureExtent& extent)
+{
+    if (extent.empty || !drawnPixels || !view.panel || view.pixelWidth <= 0 || view.pixelHeight <= 0 ||
+        view.extentX <= 0 || view.extentY <= 0)
+        return false;
+    // The pixels of the extent's corners as boardToScreen finds them, without its 16-bit
+    // wrapping: when no corner wraps, no point between them does, and every point of the figure
+    // lands between the corners' pixels (the transform only grows, or only shrinks, along each
+    // axis).
+    auto fits = [](int64_t v) { return v >= INT16_MIN && v <= INT16_MAX; };
+    auto across = [&](int16_t x, int64_t& px) {
+        const int64_t d = int64_t{x} - view.originX;
+        px = d * view.pixelWidth / view.extentX;
+        return fits(d) && fits(px);
+    };
+    auto down = [&](int16_t y, int64_t& py) {
+        const int64_t d = int64_t{y} - view.originY;
+        const int64_t up = d * view.pixelHeight / view.extentY;
+        py = view.pixelHeight - up;
+        return fits(d) && fits(up) && fits(py);
+    };
+    int64_t left, right, top, bottom;
+    if (!across(extent.x1, left) || !across(extent.x2, right) || !down(extent.y2, top) || !down(extent.y1, bottom))
+        return false;
+    // Around its points a band reaches r pixels and a disc r + 1 across and 2 (r + 1) up and
+    // down, r being at most the reach in pixels across (see halfPixels).
+    const int64_t r = (int64_t{view.pixelWidth} * extent.reach + view.extentX - 1) / view.extentX;
+    const FigureBox box{int32_t(left - r - 1), int32_t(top - 2 * (r + 1)), int32_t(right + r + 1),
+                        int32_t(bottom + 2 * (r + 1))};
+    // Clipped as ViewDrawing clips each of the figure's parts.
+    const toolkit::Panel& panel = *view.panel;
+    const int32_t screenRight = std::min<int>(panel.x2, gfx::getmaxx()), screenBottom = std::min<int>(panel.y2, gfx::getmaxy());
+    const int32_t x1 = std::max<int32_t>(panel.x1 + box.x1, panel.x1);
+    const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
+    const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, screenRight);
+    const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, screenBottom);
+    return x1 > x2 || y1 > y2 || drawnPixels->covered(x1, y1, x2, y2);
+}
+
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     const PanelPixel a = boardToScreen(*view, x1, y1);
@@ -146,8 +185,11 @@ void drawWideLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1
     const bool swept = r > 1 && !fastDrawing;
     ViewDrawing drawing(pen, *view, around(a, b, swept ? r : 0, swept ? r : 0));
     if (!drawing.visible()) return;
-    if (swept) sweepBand(a.x, a.y, b.x, b.y, r, (r * 7) >> 3);
-    gfx::line(a.x, a.y, b.x, b.y);
+    // The centre line goes with the band (into the same rows, when the band is drawn row by row).
+    if (swept)
+        sweepBand(a.x, a.y, b.x, b.y, r, (r * 7) >> 3, true);
+    else
+        gfx::line(a.x, a.y, b.x, b.y);
 }
 
 void drawDisc(const Pen& pen, const ViewWindow* view, int16_t x, int16_t y, int16_t startAngle, int16_t endAngle, int16_t diameter)

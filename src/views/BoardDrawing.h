@@ -4,6 +4,7 @@
 // while it draws where the figure may reach it (and holds it still otherwise). They set colour
 // and line style from the pen but not the write mode: callers that want exclusive-or set it
 // around the call.
+#include "board/FigureExtent.h"
 #include "board/SpatialIndex.h"
 #include "views/Pen.h"
 #include "views/ViewWindow.h"
@@ -39,6 +40,12 @@ public:
 private:
     bool active_ = false;
 };
+
+// Whether a figure with this extent can put no pixel into the view: it lies off the view, or a
+// top-down drawing is active and has drawn every pixel the figure may touch. False whenever the
+// extent cannot tell (an empty extent, not known; or one reaching so far off the view that the
+// 16-bit pixel coordinates of its points wrap).
+bool figureHidden(const ViewWindow& view, const board::FigureExtent& extent);
 
 // A line one pixel wide between the transformed points.
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);

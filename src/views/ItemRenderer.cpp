@@ -2,6 +2,7 @@
 
 #include "board/ComplexItem.h"
 #include "board/Figure.h"
+#include "board/FigureExtent.h"
 #include "board/LayerPasses.h"
 #include "board/Layers.h"
 #include "board/PinItem.h"
@@ -103,6 +104,9 @@ struct Stroke {
 class BackwardPainter final : public LayerPassVisitor, private FigureSink {
 public:
     BackwardPainter(const ViewWindow* view, uint16_t layerMask) : view_(view), layerMask_(layerMask) {}
+
+    // An item whose figure the pixels already drawn hide is left out without being read.
+    bool wanted(const board::FigureExtent& extent) override { return !figureHidden(*view_, extent); }
 
     void visit(const BoardItem& item, int) override
     {

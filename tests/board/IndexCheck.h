@@ -10,9 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -81,6 +83,42 @@ inline void expectIndexAgrees(const board::ItemList& list, std::mt19937& random,
             }
         }
         ASSERT_EQ(walked.seen, wanted.seen);
+
+        // What the index keeps beside each item (read in place of the item) is the item's own.
+        std::vector<const board::IndexEntry*> entries;
+        ASSERT_TRUE(list.index()->query(area, entries));
+        ASSERT_EQ(entries.size(), expected.size());
+        for (std::size_t k = 0; k < entries.size(); ++k) {
+            const board::IndexEntry& d = *entries[k];
+            ASSERT_EQ(d.item, expected[k]);
+            const board::FigureExtent e = board::figureExtent(*d.item), kept = d.extent();
+            EXPECT_EQ(std::tuple(kept.empty, kept.x1, kept.y1, kept.x2, kept.y2, kept.reach),
+                      std::tuple(e.empty, e.x1, e.y1, e.x2, e.y2, e.reach));
+            EXPECT_EQ(d.layer, d.item->layer >= 0 && d.item->layer < 8 ? d.item->layer : -1);
+            EXPECT_EQ(d.complex, d.item->isComplex());
+        }
+
+        // Backwards, the same visits in reverse; a visitor that wants no item it is asked about
+        // meets only the members of complexes (which it is not asked about).
+        struct Refusing final : board::LayerPassVisitor {
+            std::vector<const board::BoardItem*> seen;
+            void visit(const board::BoardItem& item, int) override { seen.push_back(&item); }
+            bool wanted(const board::FigureExtent&) override { return false; }
+        };
+        Visits backward;
+        Refusing refusing;
+        ASSERT_TRUE(board::walkLayerPassesBackward(list, mask, backward, &area));
+        ASSERT_TRUE(board::walkLayerPassesBackward(list, mask, refusing, &area));
+        std::vector<std::pair<const board::BoardItem*, int>> forward, reversed;
+        std::vector<const board::BoardItem*> members;
+        for (const auto& v : walked.seen)
+            if (v.first) forward.push_back(v);
+        for (const auto& v : backward.seen)
+            if (v.first) reversed.push_back(v);
+        ASSERT_EQ(reversed, std::vector(forward.rbegin(), forward.rend()));
+        for (auto v = forward.rbegin(); v != forward.rend(); ++v)
+            if (std::find(expected.begin(), expected.end(), v->first) == expected.end()) members.push_back(v->first);
+        ASSERT_EQ(refusing.seen, members);
     }
 }
 

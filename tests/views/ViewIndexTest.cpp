@@ -40,7 +40,8 @@ struct ViewShape {
 };
 
 // A board crowded over the view: discs and bands of every size piled on one another, so that
-// most figures are hidden under others, and some reach in from outside.
+// most figures are hidden under others, and some reach in from outside (a few lines from far out
+// in the plane, whose pixels in the view wrap).
 void crowdedBoard(std::mt19937& random, const ViewWindow& view)
 {
     auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
@@ -66,7 +67,9 @@ void crowdedBoard(std::mt19937& random, const ViewWindow& view)
             break;
         }
         case 2: {
-            const BoardPoint b = inView(scale / 8);
+            BoardPoint b = inView(scale / 8);
+            // Now and then to far out in the plane, where the view's 16-bit pixels wrap.
+            if (below(10) == 0) b.x = int16_t(below(2) ? -32768 + below(3000) : 29700 + below(3000));
             boardList.add(std::make_unique<VectorItem>(a.x, a.y, b.x, b.y));
             break;
         }
@@ -222,12 +225,14 @@ TEST_F(ViewIndex, TopDownRedrawShowsThePixelsOfThePaintingOrder)
                     crowdedBoard(random, view);
                 else
                     randomBoard(random, view);
-                for (int16_t fast : {0, 1}) {
+                for (int mode = 0; mode < 4; ++mode) {
+                    const auto fast = int16_t(mode & 1);
+                    const bool indexed = mode >= 2;
                     SCOPED_TRACE(testing::Message() << "view at " << shape.originX << "," << shape.originY << " over "
                                                     << shape.extentX << " x " << shape.extentY << ", fast " << fast
-                                                    << (crowded ? ", crowded" : ""));
+                                                    << (indexed ? ", indexed" : "") << (crowded ? ", crowded" : ""));
                     fastDrawing = fast;
-                    boardList.useIndex(fast == 1);
+                    boardList.useIndex(indexed);
                     views::topDownRedraw = 0;
                     redrawView(view);
                     const std::vector<uint8_t> inOrder = screen();

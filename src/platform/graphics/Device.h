@@ -3,6 +3,7 @@
 // page raster. The library does viewports, clipping, write modes, line and fill styles and the
 // figures; a device only stores colour indices at absolute device coordinates that the library
 // has already clipped to the device.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -34,6 +35,19 @@ public:
     virtual void fillSpan(int x1, int x2, int y, int colour, WriteMode mode)
     {
         for (int x = x1; x <= x2; ++x) setPixel(x, y, colour, mode);
+    }
+
+    // The dots of one 64-dot word of row y set to `colour` in copy mode: bit 63 of `bits` is dot
+    // 64 word, bit 62 the next and so on, as a page's rows hold them; the dots whose bits are clear
+    // stay as they are. Already clipped: every dot set lies on the device. The default writes
+    // each run of set bits as a span.
+    virtual void fillWord(int y, int word, uint64_t bits, int colour)
+    {
+        while (bits) {
+            const int s = std::countl_zero(bits), n = std::countl_one(bits << s);
+            fillSpan(64 * word + s, 64 * word + s + n - 1, y, colour, WriteMode::copy);
+            bits = s + n >= 64 ? 0 : bits & (~uint64_t{0} >> (s + n));
+        }
     }
 
     // cleardevice: a screen clears to colour 0; a page is printed and starts blank again.

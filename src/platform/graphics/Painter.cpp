@@ -330,11 +330,8 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             dots.word(y, w, bits);
             return;
         }
-        while (bits) {
-            const int s = std::countl_zero(bits), n = std::countl_one(bits << s);
-            span(64 * w + s, 64 * w + s + n - 1, y, colour, WriteMode::copy);
-            bits = s + n >= 64 ? 0 : bits & (~uint64_t{0} >> (s + n));
-        }
+        if (coverage_) bits = coverage_->takeWord(y, w, bits);
+        if (bits) device_.fillWord(y, w, bits, colour);
     };
     auto prefetch = [&](int64_t x, int64_t y) {
         if (rows_.bits) dots.prefetch(int(x), int(y));

@@ -2,6 +2,7 @@
 
 #include "platform/pc/EventPump.h"
 
+#include <bit>
 #include <cstring>
 
 namespace pc {
@@ -81,6 +82,33 @@ void ScreenDevice::fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mo
         writeBits(p[firstByte], firstMask, set, exclusive);
         writeBytes(p + firstByte + 1, lastByte - firstByte - 1, set, exclusive);
         writeBits(p[lastByte], lastMask, set, exclusive);
+    }
+}
+
+// A word of dots is eight bytes of each plane, the leftmost dot in bit 7 of the first as in the
+// word's top bit: each plane's bytes are set or cleared through the word's bits at once.
+void ScreenDevice::fillWord(int y, int word, uint64_t bits, int colour)
+{
+    drawingProgress();
+    if (y < 0 || y >= memory_.height() || bits == 0) return;
+    const int first = memory_.rowOffset(y) + 8 * word;
+    const int planes = memory_.mode().twoColour() ? 1 : 4;
+    if (first < 0 || first + 8 > VideoMemory::planeSize || std::endian::native != std::endian::little) {
+        for (int i = 0; i < 8; ++i) {
+            const uint8_t mask = uint8_t(bits >> (56 - 8 * i));
+            if (mask == 0 || first + i < 0 || first + i >= VideoMemory::planeSize) continue;
+            for (int k = 0; k < planes; ++k) writeBits(memory_.plane(k)[first + i], mask, (colour >> k) & 1, false);
+        }
+        return;
+    }
+    // Read as a little-endian number, byte 0 of the eight is the low byte: the word's top byte.
+    const uint64_t mask = __builtin_bswap64(bits);
+    for (int k = 0; k < planes; ++k) {
+        uint8_t* const p = memory_.plane(k) + first;
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        v = (colour >> k) & 1 ? v | mask : v & ~mask;
+        std::memcpy(p, &v, 8);
     }
 }
 

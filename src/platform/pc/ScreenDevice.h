@@ -16,6 +16,7 @@ public:
     int getPixel(int x, int y) const override;
     void fillSpan(int x1, int x2, int y, int colour, gfx::WriteMode mode) override;
     void fillColumn(int x, int y1, int y2, int colour, gfx::WriteMode mode) override;
+    void fillWord(int y, int word, uint64_t bits, int colour) override;
     void clear() override;
     int colours() const override { return memory_.mode().twoColour() ? 2 : 16; }
     // Every mode fills the same 4:3 picture, so a pixel is (4 / width) wide and (3 / height) tall:

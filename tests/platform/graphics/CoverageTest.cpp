@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <random>
 #include <vector>
@@ -167,6 +168,67 @@ TEST_F(TopDown, TakingARunHandsOutTheDotsNotTakenBefore)
         EXPECT_EQ(runs, expected) << "round " << round;
         EXPECT_TRUE(mask.covered(a, 1, b, 1));
         EXPECT_FALSE(mask.covered(a, 0, b, 0));
+    }
+}
+
+// covered() against a plain grid of the dots taken by every kind of take, on masks mostly filled
+// (so that whole bands of eight rows are, and the band summary answers) and whose width is no
+// multiple of 64.
+TEST_F(TopDown, CoveredAgreesWithTheDotsTakenInEveryWay)
+{
+    std::mt19937 random(11);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+    for (int round = 0; round < 60; ++round) {
+        const int width = std::array{130, 200, 64, 7}[round % 4], height = pick(1, 40);
+        Coverage mask;
+        mask.reset(width, height);
+        std::vector<std::vector<bool>> taken(size_t(height), std::vector<bool>(size_t(width), false));
+        for (int k = pick(0, 400); k > 0; --k) {
+            const int x = pick(0, width - 1), y = pick(0, height - 1);
+            switch (pick(0, 3)) {
+            case 0: {
+                const int b = std::min(width - 1, x + pick(0, 150));
+                mask.takeSpan(x, b, y, [](int, int) {});
+                for (int i = x; i <= b; ++i) taken[size_t(y)][size_t(i)] = true;
+                break;
+            }
+            case 1: {
+                const int b = std::min(height - 1, y + pick(0, 20));
+                mask.takeColumn(x, y, b, [](int, int) {});
+                for (int j = y; j <= b; ++j) taken[size_t(j)][size_t(x)] = true;
+                break;
+            }
+            case 2:
+                mask.take(x, y);
+                taken[size_t(y)][size_t(x)] = true;
+                break;
+            default: {
+                // A word's dots, those on the mask (bit 63 is the word's first dot).
+                const int w = x / 64;
+                uint64_t bits = uint64_t(pick(0, INT32_MAX)) << 33 | uint64_t(pick(0, INT32_MAX));
+                if (pick(0, 1)) bits = ~uint64_t{0};
+                for (int i = 0; i < 64; ++i)
+                    if (64 * w + i >= width) bits &= ~((uint64_t{1} << 63) >> i);
+                const uint64_t before = bits;
+                uint64_t expected = 0;
+                for (int i = 0; i < 64; ++i)
+                    if ((before >> (63 - i)) & 1 && !taken[size_t(y)][size_t(64 * w + i)]) {
+                        expected |= (uint64_t{1} << 63) >> i;
+                        taken[size_t(y)][size_t(64 * w + i)] = true;
+                    }
+                ASSERT_EQ(mask.takeWord(y, w, bits), expected) << "round " << round;
+                break;
+            }
+            }
+        }
+        for (int k = 0; k < 200; ++k) {
+            const int x1 = pick(-3, width), y1 = pick(-3, height), x2 = x1 + pick(0, width), y2 = y1 + pick(0, 30);
+            bool all = true;
+            for (int y = std::max(y1, 0); y <= std::min(y2, height - 1); ++y)
+                for (int x = std::max(x1, 0); x <= std::min(x2, width - 1); ++x) all = all && taken[size_t(y)][size_t(x)];
+            ASSERT_EQ(mask.covered(x1, y1, x2, y2), all)
+                << "round " << round << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
+        }
     }
 }
 
