@@ -3,8 +3,10 @@
 // file, and the same for a board of 1 000 000 items spread over the whole board (a fifth of them
 // in the first view); BLOCK MOVE of 10 000 items, and its undo (Ctrl+Z, with the redraw of the
 // view) beside it. Each figure is the run with the command less the same run without it, best of
-// three (the runs compared taking turns, after one run of each not counted), in wall time and in
+// seven (the runs compared taking turns, after one run of each not counted), in wall time and in
 // the processor time of the programs run (which a machine shared with other work disturbs far less).
+// Seven, because this machine's speed swings by a third from one run to the next: the best of
+// seven meets each program's fast runs where three often did not.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -43,14 +45,15 @@ Took once(const std::string& command)
     return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), childCpu() - cpuStart};
 }
 
-// The best of three runs of each command, wall and processor time each on its own, after one run
+// The best of `rounds` runs of each command, wall and processor time each on its own, after one run
 // of each not counted; the commands take turns, the first of each round changing from round to
 // round, so that a change in the machine's speed meets them all alike.
 std::vector<Took> timedTogether(const std::vector<std::string>& commands)
 {
     for (const std::string& command : commands) (void)once(command);
     std::vector<Took> best(commands.size());
-    for (std::size_t round = 0; round < 3; ++round) {
+    constexpr std::size_t rounds = 7;
+    for (std::size_t round = 0; round < rounds; ++round) {
         for (std::size_t turn = 0; turn < commands.size(); ++turn) {
             const std::size_t which = (round + turn) % commands.size();
             const Took took = once(commands[which]);
