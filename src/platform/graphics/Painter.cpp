@@ -368,6 +368,23 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     left -= widest;
     right += widest;
 
+    // Drawn from the top down, a band whose every row the mask already covers takes no dot: the
+    // dots of row y lie within the line's runs on rows y - reach to y + reach widened by the
+    // widest offset, and along a straight line the runs move one way, so the runs at the two
+    // ends of those rows bound them. A slanted band's box is mostly empty; its rows are what
+    // tell whether it still shows.
+    if (coverage_) {
+        bool shows = false;
+        for (int64_t y = top; y <= bottom && !shows; ++y) {
+            const Run& a = lineRows[size_t(std::max(first, y - reach) - first)];
+            const Run& b = lineRows[size_t(std::min(last, y + reach) - first)];
+            const int64_t from = std::max<int64_t>(std::min(a.lo, b.lo) - widest, clip_.x1);
+            const int64_t to = std::min<int64_t>(std::max(a.hi, b.hi) + widest, clip_.x2);
+            shows = from <= to && !coverage_->covered(int(from), int(y), int(to), int(y));
+        }
+        if (!shows) return;
+    }
+
     // A band no wider than 64 or 128 dots and not cut across by the clip: each row is gathered in
     // one 64- or 128-bit number (its top bit dot `left`) with no test per piece, as every piece
     // lies within the band, and both halves of an offset row are added whether or not they meet.
