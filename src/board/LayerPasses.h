@@ -24,8 +24,8 @@ public:
     // In a walk over an area that the list's spatial index answers, asked before an item found by
     // the index is visited, with the extent the index keeps for it, before the item itself is
     // read: false leaves the item out. Members of complexes are visited without asking. The
-    // backward walk may ask a few items ahead of their turn (and again in their turn): a visitor
-    // that once does not want an item must not want it later in the walk.
+    // backward walk asks a few items ahead of their turn: a visitor that does not want an item
+    // then must not want it later in the walk (as a renderer whose drawing only hides more).
     virtual bool wanted(const FigureExtent& extent) { (void)extent; return true; }
 };
 

@@ -53,7 +53,7 @@ struct IndexEntry {
     uint16_t reach;          // as FigureExtent's
     int8_t layer;            // the item's layer when that is 0 to 7, otherwise -1
     bool complex;
-    uint32_t slot;
+    uint32_t slot;  // the number the item keeps while filed
 
     FigureExtent extent() const { return {false, x1, y1, x2, y2, reach}; }
 };
@@ -78,7 +78,8 @@ public:
     // its members may meet the area. False (and nothing given) when the index cannot answer.
     bool query(const BoardArea& area, std::vector<const BoardItem*>& items);
     // The same as the index's entries, each with the item's extent, layer and kind (in step with
-    // every change the list reports, as the index itself is); valid until the list changes.
+    // every change the list reports, as the index itself is); valid until the list changes or
+    // the index is asked again.
     bool query(const BoardArea& area, std::vector<const IndexEntry*>& entries);
 
     // The number of items filed.
