@@ -36,6 +36,26 @@ FigureBox around(PanelPixel a, PanelPixel b, int32_t marginX, int32_t marginY)
             std::max<int32_t>(a.x, b.x) + marginX, std::max<int32_t>(a.y, b.y) + marginY};
 }
 
+// The pixels of a figure's box on the screen, clipped to the view's panel and to the screen (a view
+// reaching past the screen's edge, as the first view does on the 200 lines of the CGA screen, is
+// clipped to the screen); empty when x1 > x2 or y1 > y2.
+struct ScreenBox {
+    int32_t x1, y1, x2, y2;
+};
+
+ScreenBox onScreen(const toolkit::Panel& panel, const FigureBox& box)
+{
+    return {std::max<int32_t>(panel.x1 + box.x1, panel.x1), std::max<int32_t>(panel.y1 + box.y1, panel.y1),
+            std::min<int32_t>(panel.x1 + box.x2, std::min<int>(panel.x2, gfx::getmaxx())),
+            std::min<int32_t>(panel.y1 + box.y2, std::min<int>(panel.y2, gfx::getmaxy()))};
+}
+
+// Whether nothing drawn into the box can show: it is empty, or a top-down drawing has drawn all of it.
+bool hidden(const ScreenBox& b)
+{
+    return b.x1 > b.x2 || b.y1 > b.y2 || (drawnPixels && drawnPixels->covered(b.x1, b.y1, b.x2, b.y2));
+}
+
 // For the time of one figure: the pen's colour, line style and write mode set and the view's panel as the
 // viewport with clipping, and the pointer kept out of the way of the pixels the figure may touch
 // (hidden while it lies there, otherwise held still); afterwards the whole screen is the viewport
@@ -44,18 +64,15 @@ class ViewDrawing {
 public:
     ViewDrawing(const Pen& pen, const ViewWindow& view, const FigureBox& box)
     {
-        // A view reaching past the screen's edge (the first view is taller than the 200 lines of
-        // the CGA screen) is clipped to the screen: the graphics library refuses a viewport that
-        // does not lie on the screen, and the figures would land relative to its corner instead.
+        // The viewport is clipped to the screen as the box is: the graphics library refuses a
+        // viewport that does not lie on the screen, and the figures would land relative to its
+        // corner instead.
         const toolkit::Panel& panel = *view.panel;
         const int right = std::min<int>(panel.x2, gfx::getmaxx()), bottom = std::min<int>(panel.y2, gfx::getmaxy());
-        const int32_t x1 = std::max<int32_t>(panel.x1 + box.x1, panel.x1);
-        const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
-        const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, right);
-        const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, bottom);
-        visible_ = x1 <= x2 && y1 <= y2 && !(drawnPixels && drawnPixels->covered(x1, y1, x2, y2));
+        const ScreenBox pixels = onScreen(panel, box);
+        visible_ = !hidden(pixels);
         if (!visible_) return;
-        protected_.emplace(toolkit::ScreenRect{int(x1), int(y1), int(x2), int(y2)});
+        protected_.emplace(toolkit::ScreenRect{int(pixels.x1), int(pixels.y1), int(pixels.x2), int(pixels.y2)});
         gfx::setcolor(viewColour(pen.colour));
         gfx::setlinestyle(pen.lineStyle, 0xFFFF, 1);
         exclusive_ = pen.writeMode != 0;
@@ -160,13 +177,7 @@ bool figureHidden(const ViewWindow& view, const board::FigureExtent& extent)
     const FigureBox box{int32_t(left - r - 1), int32_t(top - 2 * (r + 1)), int32_t(right + r + 1),
                         int32_t(bottom + 2 * (r + 1))};
     // Clipped as ViewDrawing clips each of the figure's parts.
-    const toolkit::Panel& panel = *view.panel;
-    const int32_t screenRight = std::min<int>(panel.x2, gfx::getmaxx()), screenBottom = std::min<int>(panel.y2, gfx::getmaxy());
-    const int32_t x1 = std::max<int32_t>(panel.x1 + box.x1, panel.x1);
-    const int32_t y1 = std::max<int32_t>(panel.y1 + box.y1, panel.y1);
-    const int32_t x2 = std::min<int32_t>(panel.x1 + box.x2, screenRight);
-    const int32_t y2 = std::min<int32_t>(panel.y1 + box.y2, screenBottom);
-    return x1 > x2 || y1 > y2 || drawnPixels->covered(x1, y1, x2, y2);
+    return hidden(onScreen(*view.panel, box));
 }
 
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
