@@ -163,7 +163,9 @@ bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPass
         for (std::size_t i = n; i-- > 0;) {
             if (i >= 2 * prefetchAhead) __builtin_prefetch(pass[i - 2 * prefetchAhead].address());
             if (i >= prefetchAhead) lookAhead(pass[i - prefetchAhead]);
-            if (!pass[i].isDropped()) visitor.visit(pass[i].boardItem(), layer);
+            if (pass[i].isDropped()) continue;
+            visitor.visit(pass[i].boardItem(), layer);
+            if (visitor.finished()) return true;
         }
     }
     return true;

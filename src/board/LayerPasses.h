@@ -27,6 +27,9 @@ public:
     // backward walk asks a few items ahead of their turn: a visitor that does not want an item
     // then must not want it later in the walk (as a renderer whose drawing only hides more).
     virtual bool wanted(const FigureExtent& extent) { (void)extent; return true; }
+    // Asked by the backward walk after every visit: true ends the walk there, when the visitor
+    // wants none of the items still to come (as a renderer whose picture is wholly drawn).
+    virtual bool finished() const { return false; }
 };
 
 void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor);
@@ -40,7 +43,8 @@ void walkLayerPasses(const ItemList& list, uint16_t layerMask, LayerPassVisitor&
 // order: layer 0's pass first, each pass from its last item to its first, the top of the picture
 // first. The items are gathered before the first visit; false, having visited nothing, when
 // there is no memory for that. Through the index, the items are sorted into their passes by what
-// the index keeps of them, and an item is read only once the visitor wants it.
+// the index keeps of them, and an item is read only once the visitor wants it. The walk ends early
+// once the visitor says it has finished.
 bool walkLayerPassesBackward(const ItemList& list, uint16_t layerMask, LayerPassVisitor& visitor, const BoardArea* area);
 
 // The items of one pass alone.

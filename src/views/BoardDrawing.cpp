@@ -180,6 +180,14 @@ bool figureHidden(const ViewWindow& view, const board::FigureExtent& extent)
     return hidden(onScreen(*view.panel, box));
 }
 
+bool viewDrawn(const ViewWindow& view)
+{
+    if (!drawnPixels || !view.panel) return false;
+    const toolkit::Panel& panel = *view.panel;
+    const ScreenBox all = onScreen(panel, FigureBox{0, 0, panel.x2 - panel.x1, panel.y2 - panel.y1});
+    return all.x1 <= all.x2 && all.y1 <= all.y2 && drawnPixels->covered(all.x1, all.y1, all.x2, all.y2);
+}
+
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2)
 {
     const PanelPixel a = boardToScreen(*view, x1, y1);

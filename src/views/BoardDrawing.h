@@ -47,6 +47,9 @@ private:
 // 16-bit pixel coordinates of its points wrap).
 bool figureHidden(const ViewWindow& view, const board::FigureExtent& extent);
 
+// Whether a top-down drawing is active and has drawn every pixel of the view (on the screen).
+bool viewDrawn(const ViewWindow& view);
+
 // A line one pixel wide between the transformed points.
 void drawBoardLine(const Pen& pen, const ViewWindow* view, int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 

@@ -107,6 +107,8 @@ public:
 
     // An item whose figure the pixels already drawn hide is left out without being read.
     bool wanted(const board::FigureExtent& extent) override { return !figureHidden(*view_, extent); }
+    // Once every pixel of the view is drawn, the items still to come are all hidden.
+    bool finished() const override { return viewDrawn(*view_); }
 
     void visit(const BoardItem& item, int) override
     {

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <random>
 #include <tuple>
 #include <utility>
@@ -99,11 +100,19 @@ inline void expectIndexAgrees(const board::ItemList& list, std::mt19937& random,
         }
 
         // Backwards, the same visits in reverse; a visitor that wants no item it is asked about
-        // meets only the members of complexes (which it is not asked about).
+        // meets only the members of complexes (which it is not asked about); one that has
+        // finished after some visits is visited no more.
         struct Refusing final : board::LayerPassVisitor {
             std::vector<const board::BoardItem*> seen;
             void visit(const board::BoardItem& item, int) override { seen.push_back(&item); }
             bool wanted(const board::FigureExtent&) override { return false; }
+        };
+        struct Finishing final : board::LayerPassVisitor {
+            explicit Finishing(std::size_t visits) : left(visits) {}
+            std::size_t left;
+            std::vector<std::pair<const board::BoardItem*, int>> seen;
+            void visit(const board::BoardItem& item, int layer) override { seen.emplace_back(&item, layer), --left; }
+            bool finished() const override { return left == 0; }
         };
         Visits backward;
         Refusing refusing;
@@ -116,6 +125,10 @@ inline void expectIndexAgrees(const board::ItemList& list, std::mt19937& random,
         for (const auto& v : backward.seen)
             if (v.first) reversed.push_back(v);
         ASSERT_EQ(reversed, std::vector(forward.rbegin(), forward.rend()));
+        const std::size_t some = reversed.size() / 2 + 1;
+        Finishing finishing(some);
+        ASSERT_TRUE(board::walkLayerPassesBackward(list, mask, finishing, &area));
+        ASSERT_EQ(finishing.seen, std::vector(reversed.begin(), reversed.begin() + std::ptrdiff_t(std::min(some, reversed.size()))));
         for (auto v = forward.rbegin(); v != forward.rend(); ++v)
             if (std::find(expected.begin(), expected.end(), v->first) == expected.end()) members.push_back(v->first);
         ASSERT_EQ(refusing.seen, members);

@@ -2,9 +2,13 @@
 // narrow-band shortcut, fast drawing, the grid and the reaction to a resize.
 #include "ViewFixture.h"
 
+#include "views/BoardDrawing.h"
 #include "views/Redraw.h"
 #include "views/ViewGrid.h"
 #include "views/ViewTransforms.h"
+
+#include <algorithm>
+#include <utility>
 
 using views::PanelPixel;
 using views::Pen;
@@ -67,6 +71,37 @@ TEST_F(BoardDrawing, FiguresStayInsideTheViewAndExclusiveOrRestoresEveryPixel)
     EXPECT_EQ(viewport.left, 0);
     EXPECT_EQ(viewport.right, gfx::getmaxx());
     EXPECT_EQ(viewport.bottom, gfx::getmaxy());
+}
+
+// A top-down drawing has drawn the view once every pixel of it on the screen is drawn, and not
+// while one is missing: at each corner and in the middle, on every screen (the first view reaches
+// past the bottom of the CGA screen).
+TEST_F(BoardDrawing, ViewIsDrawnOnlyWithEveryPixelOfItOnTheScreen)
+{
+    for (pc::Adapter adapter : {pc::Adapter::vga, pc::Adapter::ega, pc::Adapter::cga, pc::Adapter::herc}) {
+        SCOPED_TRACE(pc::adapterName(adapter));
+        TearDown();
+        startScreen(adapter);
+        const ViewWindow& view = *openFirstView();
+        const toolkit::Panel& panel = *view.panel;
+        const int x1 = panel.x1, y1 = panel.y1;
+        const int x2 = std::min<int>(panel.x2, gfx::getmaxx()), y2 = std::min<int>(panel.y2, gfx::getmaxy());
+        EXPECT_FALSE(views::viewDrawn(view)) << "no drawing from the top down";
+        const std::pair<int, int> missing[] = {{x1, y1}, {x2, y1}, {x1, y2}, {x2, y2}, {(x1 + x2) / 2, (y1 + y2) / 2}};
+        for (const auto& [mx, my] : missing) {
+            SCOPED_TRACE(testing::Message() << "pixel " << mx << "," << my << " missing");
+            const views::TopDownDrawing topDown;
+            ASSERT_TRUE(topDown.active());
+            gfx::setfillstyle(gfx::solidFill, 2);
+            if (my > y1) gfx::bar(x1, y1, x2, my - 1);
+            if (my < y2) gfx::bar(x1, my + 1, x2, y2);
+            if (mx > x1) gfx::bar(x1, my, mx - 1, my);
+            if (mx < x2) gfx::bar(mx + 1, my, x2, my);
+            EXPECT_FALSE(views::viewDrawn(view));
+            gfx::putpixel(mx, my, 2);
+            EXPECT_TRUE(views::viewDrawn(view));
+        }
+    }
 }
 
 TEST_F(BoardDrawing, NarrowBandsAreTheirCentreLineAndWiderOnesAreSwept)
