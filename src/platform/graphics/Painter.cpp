@@ -258,8 +258,8 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     if (clip_.x1 > clip_.x2 || clip_.y1 > clip_.y2) return;
     const int64_t reach = offsets.rows - 1;  // the furthest offset up or down
     const int64_t lineTop = std::min(y1, y2), lineBottom = std::max(y1, y2);
-    const int64_t top = std::max<int64_t>(clip_.y1, lineTop - reach);
-    const int64_t bottom = std::min<int64_t>(clip_.y2, lineBottom + reach);
+    int64_t top = std::max<int64_t>(clip_.y1, lineTop - reach);
+    int64_t bottom = std::min<int64_t>(clip_.y2, lineBottom + reach);
     if (top > bottom) return;
 
     // The line's own dots on every row that lends dots to the rows drawn: one run per row, as
@@ -373,16 +373,18 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
     // widest offset, and along a straight line the runs move one way, so the runs at the two
     // ends of those rows bound them. A slanted band's box is mostly empty; its rows are what
     // tell whether it still shows.
+    // The rows at the band's two ends that the mask covers already are left out the same way.
     if (coverage_) {
-        bool shows = false;
-        for (int64_t y = top; y <= bottom && !shows; ++y) {
+        auto shows = [&](int64_t y) {
             const Run& a = lineRows[size_t(std::max(first, y - reach) - first)];
             const Run& b = lineRows[size_t(std::min(last, y + reach) - first)];
             const int64_t from = std::max<int64_t>(std::min(a.lo, b.lo) - widest, clip_.x1);
             const int64_t to = std::min<int64_t>(std::max(a.hi, b.hi) + widest, clip_.x2);
-            shows = from <= to && !coverage_->covered(int(from), int(y), int(to), int(y));
-        }
-        if (!shows) return;
+            return from <= to && !coverage_->covered(int(from), int(y), int(to), int(y));
+        };
+        while (top <= bottom && !shows(top)) ++top;
+        if (top > bottom) return;
+        while (!shows(bottom)) --bottom;
     }
 
     // A band no wider than 64 or 128 dots and not cut across by the clip: each row is gathered in
@@ -401,7 +403,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
         thread_local std::vector<Bits> rowBits;
         rowBits.assign(size_t(last - first + 1 + 2 * reach), 0);
         Bits* const out = rowBits.data();
-        for (int64_t r = first; r <= last; ++r) {
+        for (int64_t r = std::max(first, top - reach), rEnd = std::min(last, bottom + reach); r <= rEnd; ++r) {
             const Run& run = lineRows[size_t(r - first)];
             const size_t at = size_t(r - first + reach);  // row r
             for (int64_t d = 0; d <= reach; ++d) {
