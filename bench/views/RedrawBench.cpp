@@ -3,7 +3,8 @@
 // with fast drawing; each through the board list's spatial index, drawn from the top down, side by
 // side with the same redraw in painting order, the walk of the items it finds (drawing nothing)
 // and the redraw that walks every item.
-// Usage: views_bench [items] [runs]
+// Usage: views_bench [items] [runs] [deep]
+// With "deep", only redraws the deepest zoom the given number of times, for a profiler.
 #include "board/ItemList.h"
 #include "board/LayerPasses.h"
 #include "board/Layers.h"
@@ -33,6 +34,7 @@
 #include <ctime>
 #include <memory>
 #include <random>
+#include <string_view>
 #include <vector>
 
 using board::BoardItem;
@@ -172,6 +174,13 @@ int main(int argc, char** argv)
 
     currentView = createView();
     ViewWindow& view = *currentView;
+    if (argc > 3 && std::string_view(argv[3]) == "deep") {
+        while (zoomInArea(view, int16_t(gfx::getmaxx()), int16_t(gfx::getmaxy()))) {
+        }
+        for (int r = 0; r < runs; ++r)
+            redrawView(view);
+        std::_Exit(0);
+    }
     std::printf("redraw of %d items on the %dx%d screen, best of %d runs, processor time\n", items, gfx::getmaxx() + 1,
                 gfx::getmaxy() + 1, runs);
     const double walk = bestOf(runs, [] {
