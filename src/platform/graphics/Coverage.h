@@ -24,6 +24,19 @@ public:
     // the mask count as covered: no figure writes them. An empty rectangle is covered.
     bool covered(int x1, int y1, int x2, int y2) const;
 
+    // Whether dots x1 to x2 of row y (x1 <= x2, all on the mask) are all covered.
+    bool spanCovered(int x1, int x2, int y) const
+    {
+        const uint64_t* row = words_.data() + size_t(y) * stride_;
+        const int w1 = x1 >> 6, w2 = x2 >> 6;
+        const uint64_t first = ~uint64_t{0} >> (x1 & 63), last = ~uint64_t{0} << (63 - (x2 & 63));
+        if (w1 == w2) return (~row[w1] & first & last) == 0;
+        if ((~row[w1] & first) | (~row[w2] & last)) return false;
+        for (int w = w1 + 1; w < w2; ++w)
+            if (~row[w]) return false;
+        return true;
+    }
+
     // Covers dot (x, y); true when it was not covered before. (x, y) must lie on the mask.
     bool take(int x, int y)
     {

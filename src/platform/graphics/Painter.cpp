@@ -380,7 +380,7 @@ void Painter::sweptLine(int x1, int y1, int x2, int y2, const SweepOffsets& offs
             const Run& b = lineRows[size_t(std::min(last, y + reach) - first)];
             const int64_t from = std::max<int64_t>(std::min(a.lo, b.lo) - widest, clip_.x1);
             const int64_t to = std::min<int64_t>(std::max(a.hi, b.hi) + widest, clip_.x2);
-            return from <= to && !coverage_->covered(int(from), int(y), int(to), int(y));
+            return from <= to && !coverage_->spanCovered(int(from), int(to), int(y));
         };
         while (top <= bottom && !shows(top)) ++top;
         if (top > bottom) return;

@@ -171,9 +171,9 @@ TEST_F(TopDown, TakingARunHandsOutTheDotsNotTakenBefore)
     }
 }
 
-// covered() against a plain grid of the dots taken by every kind of take, on masks mostly filled
-// (so that whole bands of eight rows are, and the band summary answers) and whose width is no
-// multiple of 64.
+// covered() and spanCovered() against a plain grid of the dots taken by every kind of take, on
+// masks mostly filled (so that whole bands of eight rows are, and the band summary answers) and
+// whose width is no multiple of 64.
 TEST_F(TopDown, CoveredAgreesWithTheDotsTakenInEveryWay)
 {
     std::mt19937 random(11);
@@ -228,6 +228,11 @@ TEST_F(TopDown, CoveredAgreesWithTheDotsTakenInEveryWay)
                 for (int x = std::max(x1, 0); x <= std::min(x2, width - 1); ++x) all = all && taken[size_t(y)][size_t(x)];
             ASSERT_EQ(mask.covered(x1, y1, x2, y2), all)
                 << "round " << round << ": " << x1 << "," << y1 << " to " << x2 << "," << y2;
+            // A span of one row, on the mask.
+            const int y = pick(0, height - 1), a = pick(0, width - 1), b = pick(a, width - 1);
+            bool span = true;
+            for (int x = a; x <= b; ++x) span = span && taken[size_t(y)][size_t(x)];
+            ASSERT_EQ(mask.spanCovered(a, b, y), span) << "round " << round << ": row " << y << ", " << a << " to " << b;
         }
     }
 }
