@@ -4,7 +4,8 @@
 // side with the same redraw in painting order, the walk of the items it finds (drawing nothing)
 // and the redraw that walks every item.
 // Usage: views_bench [items] [runs] [deep]
-// With "deep", only redraws the deepest zoom the given number of times, for a profiler.
+// With "deep", only redraws the deepest zoom the given number of times (for a profiler) and
+// prints the best time.
 #include "board/ItemList.h"
 #include "board/LayerPasses.h"
 #include "board/Layers.h"
@@ -177,8 +178,8 @@ int main(int argc, char** argv)
     if (argc > 3 && std::string_view(argv[3]) == "deep") {
         while (zoomInArea(view, int16_t(gfx::getmaxx()), int16_t(gfx::getmaxy()))) {
         }
-        for (int r = 0; r < runs; ++r)
-            redrawView(view);
+        std::printf("deepest zoom: %.3f ms, best of %d\n", bestOf(runs, [&] { redrawView(view); }), runs);
+        std::fflush(stdout);
         std::_Exit(0);
     }
     std::printf("redraw of %d items on the %dx%d screen, best of %d runs, processor time\n", items, gfx::getmaxx() + 1,
