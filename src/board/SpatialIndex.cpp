@@ -300,21 +300,6 @@ bool SpatialIndex::collect(const BoardArea& area)
     return true;
 }
 
-bool SpatialIndex::query(const BoardArea& area, std::vector<const BoardItem*>& items)
-{
-    items.clear();
-    try {
-        if (!collect(area)) return false;
-        items.reserve(found_.size());
-        for (const auto& found : found_) items.push_back(found.second->item);
-    } catch (const std::bad_alloc&) {
-        items.clear();
-        fail();
-        return false;
-    }
-    return true;
-}
-
 bool SpatialIndex::query(const BoardArea& area, std::vector<const IndexEntry*>& entries)
 {
     entries.clear();

@@ -74,12 +74,11 @@ public:
     // a complex) makes every complex's box be worked out again.
     void changed(BoardItem& item) noexcept;
 
-    // The items whose figure meets the area, in list order; a complex is given whole, when any of
-    // its members may meet the area. False (and nothing given) when the index cannot answer.
-    bool query(const BoardArea& area, std::vector<const BoardItem*>& items);
-    // The same as the index's entries, each with the item's extent, layer and kind (in step with
-    // every change the list reports, as the index itself is); valid until the list changes or
-    // the index is asked again.
+    // The entries of the items whose figure meets the area, in list order; a complex is given
+    // whole, when any of its members may meet the area. Each holds the item's extent, layer and
+    // kind (in step with every change the list reports, as the index itself is) and is valid
+    // until the list changes or the index is asked again. False (and nothing given) when the
+    // index cannot answer.
     bool query(const BoardArea& area, std::vector<const IndexEntry*>& entries);
 
     // The number of items filed.

@@ -296,7 +296,7 @@ TEST_F(BoardHistoryTest, NoMemoryForTheSpatialIndexNeverStopsAChange)
         for (int i = 0; i < 300; ++i) boardList.add(std::make_unique<VectorItem>(int16_t(i), 500, int16_t(i), 600));
     });
     step("BLOCK MOVE", [] { boardList.moveIn(0, 0, 400, 700, 7, 7); });
-    std::vector<const BoardItem*> found;
+    std::vector<const board::IndexEntry*> found;
     EXPECT_FALSE(boardList.index()->query({-32768, -32768, 32767, 32767}, found));
     struct Count final : LayerPassVisitor {
         int visits = 0;

@@ -35,6 +35,16 @@ inline std::vector<const board::BoardItem*> meeting(const board::ItemList& list,
     return items;
 }
 
+// The items the list's index answers for the area, in its order; false when it cannot answer.
+inline bool indexed(const board::ItemList& list, const board::BoardArea& area, std::vector<const board::BoardItem*>& items)
+{
+    std::vector<const board::IndexEntry*> entries;
+    items.clear();
+    if (!list.index()->query(area, entries)) return false;
+    for (const board::IndexEntry* entry : entries) items.push_back(entry->item);
+    return true;
+}
+
 // Every visit of a walk, in order.
 struct Visits final : board::LayerPassVisitor {
     std::vector<std::pair<const board::BoardItem*, int>> seen;
@@ -67,7 +77,7 @@ inline void expectIndexAgrees(const board::ItemList& list, std::mt19937& random,
         SCOPED_TRACE(testing::Message() << "area " << area.x1 << "," << area.y1 << " to " << area.x2 << ","
                                         << area.y2 << " widened " << area.widenX << ", " << area.widenY);
         std::vector<const board::BoardItem*> found;
-        ASSERT_TRUE(list.index()->query(area, found));
+        ASSERT_TRUE(indexed(list, area, found));
         const std::vector<const board::BoardItem*> expected = meeting(list, area);
         ASSERT_EQ(found, expected);
 

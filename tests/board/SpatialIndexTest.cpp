@@ -190,7 +190,7 @@ TEST_F(SpatialIndexTest, LongRunsPutBackBetweenTwoItemsKeepTheirOrder)
         boardHistory.undo();
         ASSERT_EQ(boardSize(), 302);
         std::vector<const BoardItem*> found;
-        ASSERT_TRUE(boardList.index()->query({-32768, -32768, 32767, 32767}, found));
+        ASSERT_TRUE(indexcheck::indexed(boardList, {-32768, -32768, 32767, 32767}, found));
         ASSERT_EQ(found, indexcheck::meeting(boardList, {-32768, -32768, 32767, 32767}));
         indexcheck::expectIndexAgrees(boardList, random, 20);
         boardHistory.redo();

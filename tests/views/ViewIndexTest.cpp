@@ -6,6 +6,7 @@
 
 #include "board/ComplexItem.h"
 #include "board/PinItem.h"
+#include "board/SpatialIndex.h"
 #include "board/TextItem.h"
 #include "board/TraceItem.h"
 #include "board/VectorItem.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <random>
 
-using board::BoardItem;
 using board::BoardPoint;
 using board::ComplexItem;
 using board::PinItem;
@@ -190,7 +190,7 @@ TEST_F(ViewIndex, RedrawShowsThePixelsOfTheWholeWalk)
                 boardList.useIndex(true);
                 redrawView(view);
                 EXPECT_EQ(screen(), walked);
-                std::vector<const BoardItem*> shown;
+                std::vector<const board::IndexEntry*> shown;
                 ASSERT_TRUE(boardList.index()->query(*viewArea(view), shown));
                 fewest = std::min(fewest, shown.size());
             }
