@@ -43,11 +43,16 @@ struct ScreenBox {
     int32_t x1, y1, x2, y2;
 };
 
+// The screen's last column and row; while a top-down drawing is active, its mask's, which is the
+// screen's size (asked of the mask, as a redraw asks for every figure).
+int lastColumn() { return drawnPixels ? drawnPixels->width() - 1 : gfx::getmaxx(); }
+int lastRow() { return drawnPixels ? drawnPixels->height() - 1 : gfx::getmaxy(); }
+
 ScreenBox onScreen(const toolkit::Panel& panel, const FigureBox& box)
 {
     return {std::max<int32_t>(panel.x1 + box.x1, panel.x1), std::max<int32_t>(panel.y1 + box.y1, panel.y1),
-            std::min<int32_t>(panel.x1 + box.x2, std::min<int>(panel.x2, gfx::getmaxx())),
-            std::min<int32_t>(panel.y1 + box.y2, std::min<int>(panel.y2, gfx::getmaxy()))};
+            std::min<int32_t>(panel.x1 + box.x2, std::min<int>(panel.x2, lastColumn())),
+            std::min<int32_t>(panel.y1 + box.y2, std::min<int>(panel.y2, lastRow()))};
 }
 
 // Whether nothing drawn into the box can show: it is empty, or a top-down drawing has drawn all of it.
@@ -68,7 +73,7 @@ public:
         // viewport that does not lie on the screen, and the figures would land relative to its
         // corner instead.
         const toolkit::Panel& panel = *view.panel;
-        const int right = std::min<int>(panel.x2, gfx::getmaxx()), bottom = std::min<int>(panel.y2, gfx::getmaxy());
+        const int right = std::min<int>(panel.x2, lastColumn()), bottom = std::min<int>(panel.y2, lastRow());
         const ScreenBox pixels = onScreen(panel, box);
         visible_ = !hidden(pixels);
         if (!visible_) return;
@@ -83,7 +88,7 @@ public:
     {
         if (!visible_) return;
         if (exclusive_) gfx::setwritemode(gfx::copyPut);
-        gfx::setviewport(0, 0, gfx::getmaxx(), gfx::getmaxy(), 1);
+        gfx::setviewport(0, 0, lastColumn(), lastRow(), 1);
     }
     ViewDrawing(const ViewDrawing&) = delete;
     ViewDrawing& operator=(const ViewDrawing&) = delete;
