@@ -43,8 +43,8 @@ struct ScreenBox {
     int32_t x1, y1, x2, y2;
 };
 
-// The screen's last column and row; while a top-down drawing is active, its mask's, which is the
-// screen's size (asked of the mask, as a redraw asks for every figure).
+// The screen's last column and row. While a top-down drawing is active they are read off its mask,
+// which has the screen's size: a redraw asks for them for every figure and every item it tests.
 int lastColumn() { return drawnPixels ? drawnPixels->width() - 1 : gfx::getmaxx(); }
 int lastRow() { return drawnPixels ? drawnPixels->height() - 1 : gfx::getmaxy(); }
 

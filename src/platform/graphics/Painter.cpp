@@ -219,11 +219,9 @@ void Painter::patternSpan(int x1, int x2, int y, const uint8_t* rows, int colour
     if (coverage_ && (row == 0xFF || row == 0x00)) {
         // A solid row a word of dots at a time, as a swept band's.
         const int c = row ? colour : 0;
-        for (int w = x1 >> 6, w2 = x2 >> 6; w <= w2; ++w) {
-            uint64_t bits = ~uint64_t{0};
-            if (w == x1 >> 6) bits &= ~uint64_t{0} >> (x1 & 63);
-            if (w == w2) bits &= ~uint64_t{0} << (63 - (x2 & 63));
-            if ((bits = coverage_->takeWord(y, w, bits))) device_.fillWord(y, w, bits, c);
+        for (int w1 = x1 >> 6, w2 = x2 >> 6, w = w1; w <= w2; ++w) {
+            const uint64_t bits = coverage_->takeWord(y, w, dotsFrom(w == w1 ? x1 & 63 : 0, w == w2 ? x2 & 63 : 63));
+            if (bits) device_.fillWord(y, w, bits, c);
         }
     } else if (coverage_)
         coverage_->takeSpan(x1, x2, y, [&](int a, int b) { patternRun(a, b, y, row, colour); });
